@@ -1,0 +1,64 @@
+// INI reader. Lines are read in pieces of at most 1023 characters (a longer physical line
+// becomes several pieces, each parsed on its own); ';' starts a comment; names compare
+// without regard to ASCII case; the first matching key line of the wanted section wins.
+#include "GetIniValue.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+namespace {
+// Compares the n characters at text with name, ignoring ASCII case.
+bool sameName(const char* text, size_t n, const char* name) {
+  return std::strlen(name) == n && strncasecmp(text, name, n) == 0;
+}
+}  // namespace
+
+int GetIniString(char* section, char* key, char* value, long size, char* file) {
+  std::fflush(stdout);
+  value[0] = '\0';
+  bool inSection = false;
+
+  FILE* f = std::fopen(file, "r");
+  if (!f) {
+    std::fflush(stdout);
+    return 0;
+  }
+
+  char line[1024];
+  while (std::fgets(line, sizeof line, f)) {
+    if (line[0] == ';') continue;
+    if (char* semi = std::strchr(line, ';')) *semi = '\0';
+
+    if (line[0] == '[') {
+      if (const char* close = std::strchr(line, ']')) {
+        inSection = sameName(line + 1, static_cast<size_t>(close - (line + 1)), section);
+        continue;
+      }
+    }
+
+    if (!inSection) continue;
+    char* eq = std::strchr(line, '=');
+    if (!eq) continue;
+    if (!sameName(line, static_cast<size_t>(eq - line), key)) continue;
+
+    char* text = eq + 1;
+    size_t n = std::strlen(text);
+    while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\t' || text[n - 1] == '\r' ||
+                     text[n - 1] == '\n'))
+      --n;
+    if (size >= 0 && n > static_cast<size_t>(size)) n = static_cast<size_t>(size);
+    std::memcpy(value, text, n);
+    value[n] = '\0';
+    break;
+  }
+  std::fclose(f);
+  return static_cast<int>(std::strlen(value));
+}
+
+int GetIniInt(char* section, char* key, int default_value, char* file) {
+  char buffer[1025];
+  if (GetIniString(section, key, buffer, 1024, file) == 0) return default_value;
+  return std::atoi(buffer);
+}

@@ -1,0 +1,11 @@
+// Reads single values from an INI-style text file; the file is opened, scanned from the top
+// and closed again for every lookup.
+#pragma once
+
+// Looks up `key` in section `section` of `file`. `value` receives at most `size` characters
+// and a terminator (it must hold size + 1 bytes). Returns the length of what it holds:
+// 0 when the file, the section or the key is missing, or the value is empty.
+int GetIniString(char* section, char* key, char* value, long size, char* file);
+
+// The key's value converted like atoi, or `default_value` when the value is empty or missing.
+int GetIniInt(char* section, char* key, int default_value, char* file);

@@ -1,0 +1,4 @@
+// The help document shown by "&About Sudoku".
+#pragma once
+
+extern const char* const kHelpText;

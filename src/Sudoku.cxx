@@ -1,0 +1,199 @@
+// The game window: construction and layout, the menu table, the title rule, the geometry
+// kept in the store, quitting and the help dialog.
+#include "Sudoku.h"
+
+#include "HelpText.h"
+#include "SudokuCell.h"
+#include "SudokuSound.h"
+#include "platform/Icon.h"
+
+#include <FL/fl_ask.H>
+
+#include <cstring>
+
+// A short, stable vendor name: the store lives in the toolkit's per-user folder under it.
+Fl_Preferences Sudoku::prefs_(Fl_Preferences::USER, "sudoku-fl", "Sudoku");
+Fl_Help_Dialog* Sudoku::help_dialog_ = nullptr;
+
+const char* Sudoku::titles[6] = {
+    "Sudoku - Easy",       "Sudoku - Medium",
+    "Sudoku - Hard",       "Sudoku - Impossible",
+    "Sudoku - User defined difficulty", "Sudoku - !!Imported!!",
+};
+
+// The toolkit uses this table in place: the check marks set here show in the menu, and the
+// label of entry 19 is pointed at userdif_label_ by the constructor.
+Fl_Menu_Item Sudoku::items[48] = {
+    {"&Game", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
+    {"&New Puzzle", FL_CTRL + 'n', new_cb, nullptr, FL_MENU_DIVIDER, 0, 0, 0, 0},
+    {"&Check Game", FL_CTRL + 'c', check_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Restart Game", FL_CTRL + 'r', restart_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Show solution", FL_CTRL + 's', showSolution_cb, nullptr, FL_MENU_DIVIDER, 0, 0, 0, 0},
+    {"&Input Puzzle", FL_CTRL + 'i', input_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Save Puzzle", FL_CTRL + 'x', savepuzzle_cb, nullptr, 0, 0, 0, 0, 0},
+    {"S&ave Game", FL_CTRL + 'a', savegame_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Load Game", FL_CTRL + 'l', loadgame_cb, nullptr, FL_MENU_DIVIDER, 0, 0, 0, 0},
+    {"Save offline &Puzzle", 'p', printpuzzle_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Save &offline Puzzle with &hints", 'h', printpuzzlehints_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Save &offline Game", FL_CTRL + 'o', printgame_cb, nullptr, FL_MENU_DIVIDER, 0, 0, 0, 0},
+    {"&Quit", FL_CTRL + 'q', close_cb, nullptr, 0, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+    {"&Difficulty", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
+    {"Easy(50)", 0, diff_cb, const_cast<char*>("0"), FL_MENU_RADIO, 0, 0, 0, 0},
+    {"Medium(40)", 0, diff_cb, const_cast<char*>("1"), FL_MENU_RADIO, 0, 0, 0, 0},
+    {"Hard(30)", 0, diff_cb, const_cast<char*>("2"), FL_MENU_RADIO, 0, 0, 0, 0},
+    {"Impossible(20)", 0, diff_cb, const_cast<char*>("3"), FL_MENU_RADIO, 0, 0, 0, 0},
+    {"User defined(?\?)", 0, diff_cb, const_cast<char*>("4"), FL_MENU_RADIO, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+    {"&Settings", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
+    {"Has &Sound", FL_ALT + 's', hassound_cb, nullptr, FL_MENU_TOGGLE | FL_MENU_DIVIDER, 0, 0, 0, 0},
+    {"Auto hints update", 0, autohints_cb, nullptr, FL_MENU_TOGGLE, 0, 0, 0, 0},
+    {"Auto unique hints", 0, autounique_cb, nullptr, FL_MENU_TOGGLE, 0, 0, 0, 0},
+    {"Auto promote unique to values", 0, autopromoteunique_cb, nullptr, FL_MENU_TOGGLE, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+    {"&Functions", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
+    {"&Hints", FL_CTRL + 'h', hints_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Hint This cell", FL_ALT + 'h', hintthis_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Update Hints from this cell", FL_CTRL + 'u', updatehintsfromthis_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Show unique hints", FL_CTRL + '1', showuniquehints_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Promote unique to values", FL_CTRL + 'p', promoteunique_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Remove Hints", FL_ALT + 'r', removehints_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Show this value", 'v', showthisvalue_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Remove background colors", ' ', removebckgrnds_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Help me: spoil a cell", '?', helpme_cb, nullptr, 0, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+    {"&Unique Puzzle", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
+    {"Calculate number of solutions", 0, NumberOfSolutions_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Promote cell to puzzle", 0, ToPuzzleCell_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Degrade puzzle cell to user cell", 0, ToUserCell_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Auto check number of solutions", 0, autonumbersol_cb, nullptr, FL_MENU_TOGGLE, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+    {"Help", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
+    {"&About Sudoku", FL_F + 1, help_cb, nullptr, 0, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+};
+
+Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku") {
+  checks_ = 0;
+  stop_solving_ = 0;
+  busy_ = 0;
+  sound_ = new SudokuSound();
+
+  prefs_.get("difficulty", difficulty_, 0);
+  prefs_.get("hassound", hassound_, 1);
+  sound_->soundon(hassound_);
+  prefs_.get("autohints", autohints_, 0);
+  prefs_.get("autounique", autounique_, 0);
+  prefs_.get("promoteunique", promoteunique_, 0);
+  prefs_.get("hassolution", hassolution_, 1);
+  prefs_.get("imported", imported_, 0);
+  prefs_.get("autocheckunique", autocheckunique_, 0);
+  if (difficulty_ < 0 || difficulty_ > 4) difficulty_ = 0;
+
+  // The constructor only adds marks; the table starts without any.
+  items[kMenuFirstLevel + difficulty_].set();
+  if (hassound_) items[kMenuHasSound].set();
+  if (autohints_) items[kMenuAutoHints].set();
+  if (autounique_) items[kMenuAutoUnique].set();
+  if (promoteunique_) items[kMenuPromoteUnique].set();
+  if (autocheckunique_) items[kMenuAutoCheckUnique].set();
+
+  menubar_ = new Fl_Menu_Bar(0, 0, 480, 25);
+  menubar_->menu(items);
+
+  grid_ = new Fl_Group(0, 25, 480, 480);
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      Fl_Group* box = new Fl_Group(160 * j, 25 + 160 * i, 160, 160);
+      box->box(FL_BORDER_BOX);
+      // The four edge-middle boxes are darker than the corners and the centre.
+      box->color((i == 1) != (j == 1) ? FL_DARK3 : FL_DARK2);
+      box->end();
+      grid_groups_[i][j] = box;
+    }
+  }
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      SudokuCell* cell =
+          new SudokuCell(5 + 50 * c + 10 * (c / 3), 30 + 50 * r + 10 * (r / 3), 50, 50);
+      cell->callback(cell_callback);
+      cell->init(r, c);
+      grid_cells_[r][c] = cell;
+    }
+  }
+  grid_->end();
+  end();
+
+  platform::setWindowIcon(this);
+  callback(close_cb);
+  resizable(grid_);
+  size_range(480, 505, 0, 0, 5, 5, 1);
+
+  if (prefs_.entryExists("x")) {
+    int x, y, w, h;
+    prefs_.get("x", x, -1);
+    prefs_.get("y", y, -1);
+    prefs_.get("width", w, 480);
+    prefs_.get("height", h, 505);
+    resize(x, y, w, h);
+  }
+
+  focus_row_ = -1;
+  focus_col_ = -1;
+  input_ended_ = false;
+  printsize_ = 1;
+
+  std::memcpy(puzzle9_, "/-\\|v|\\_/", 9);
+  std::memcpy(value9_, "---|v|---", 9);
+  std::memcpy(bigpuzzle49_, "+-----+|+   +|| + + ||  V  || + + ||+   +|+-----+", 49);
+  std::memcpy(bigvalue49_, "/-----\\|     ||     ||  V  ||     ||     |\\-----/", 49);
+
+  userdif_ = read_userdifIni();
+  puzzlecells_ = userdif_;
+  updateUserDifStrings();
+  items[kMenuUserLevel].label(userdif_label_);
+  set_title();
+}
+
+Sudoku::~Sudoku() {
+  delete sound_;
+  sound_ = nullptr;
+}
+
+Sudoku* Sudoku::gameOf(Fl_Widget* w) {
+  Fl_Window* win = w->window();
+  return static_cast<Sudoku*>(win ? win : w);
+}
+
+void Sudoku::resize(int x, int y, int w, int h) {
+  Fl_Window::resize(x, y, w, h);
+  prefs_.set("x", x);
+  prefs_.set("y", y);
+  prefs_.set("width", w);
+  prefs_.set("height", h);
+}
+
+void Sudoku::set_title() {
+  if (imported_)
+    label(imported_title_);
+  else if (difficulty_ == 4)
+    label(userdif_title_);
+  else
+    label(titles[difficulty_]);
+}
+
+void Sudoku::close_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  game->save_pref_game();
+  game->hide();
+  if (help_dialog_) help_dialog_->hide();
+}
+
+void Sudoku::help_cb(Fl_Widget*, void*) {
+  if (!help_dialog_) {
+    help_dialog_ = new Fl_Help_Dialog();
+    help_dialog_->value(kHelpText);
+  }
+  help_dialog_->show();
+}

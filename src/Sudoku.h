@@ -1,0 +1,199 @@
+// The game window: one object that owns the whole game (board, menu, settings, remembered
+// solution, tone player). Its operations live in several source files, one per subsystem:
+// Sudoku.cxx (window, menu, title, quit, help), SudokuLevels.cxx, SudokuStore.cxx,
+// SudokuGenerator.cxx, SudokuCheck.cxx, SudokuCounter.cxx, SudokuHints.cxx, SudokuFiles.cxx,
+// SudokuPrint.cxx.
+#pragma once
+
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Help_Dialog.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Preferences.H>
+#include <FL/Fl_Window.H>
+
+#include <cstdint>
+
+class SudokuCell;
+class SudokuSound;
+
+class Sudoku : public Fl_Window {
+ public:
+  // Process-wide: the per-user store (written to disk when it is destroyed after main
+  // returns) and the help dialog, created on the first request and never deleted.
+  static Fl_Preferences prefs_;
+  static Fl_Help_Dialog* help_dialog_;
+
+  // The menu table, used in place by the menu bar; entries are addressed by position.
+  static Fl_Menu_Item items[48];
+  static const char* titles[6];
+
+  // Menu positions the settings code addresses.
+  enum MenuEntry {
+    kMenuFirstLevel = 15,
+    kMenuUserLevel = 19,
+    kMenuHasSound = 22,
+    kMenuAutoHints = 23,
+    kMenuAutoUnique = 24,
+    kMenuPromoteUnique = 25,
+    kMenuAutoCheckUnique = 42,
+  };
+
+  Sudoku();
+  ~Sudoku() override;
+
+  // ---- window, menu, title, quitting, help ----
+  void resize(int x, int y, int w, int h) override;
+  void set_title();
+  static void close_cb(Fl_Widget* w, void* data);
+  static void help_cb(Fl_Widget* w, void* data);
+
+  // ---- levels and settings toggles ----
+  static void diff_cb(Fl_Widget* w, void* data);
+  static void new_cb(Fl_Widget* w, void* data);
+  static void hassound_cb(Fl_Widget* w, void* data);
+  static void autohints_cb(Fl_Widget* w, void* data);
+  static void autounique_cb(Fl_Widget* w, void* data);
+  static void autopromoteunique_cb(Fl_Widget* w, void* data);
+  static void autonumbersol_cb(Fl_Widget* w, void* data);
+  int getautohints();
+  int getautounique();
+  int getpromoteunique();
+  int read_userdifIni();
+  void updateUserDifStrings();
+  void updateDiffSetting();
+  void importClearDiffRadios();
+  int calcDifficulty();
+
+  // ---- the game in the preferences store ----
+  void load_pref_game();
+  void save_pref_game();
+
+  // ---- generator ----
+  void new_game(long seed);
+
+  // ---- check, solution, spoil, restart ----
+  static void check_cb(Fl_Widget* w, void* data);
+  void check_game(bool explicit_check);
+  static void restart_cb(Fl_Widget* w, void* data);
+  static void showSolution_cb(Fl_Widget* w, void* data);
+  void showSolution_game();
+  static void helpme_cb(Fl_Widget* w, void* data);
+  void helpme();
+  static void cell_callback(Fl_Widget* w, void* data);
+
+  // ---- solution counter and puzzle editing ----
+  static void NumberOfSolutions_cb(Fl_Widget* w, void* data);
+  void numberOfSolutions();
+  void solveGrid(int position, int* solutions);
+  int checkGrid();
+  void printGrid();
+  void printGridcell(int row, int col);
+  void printHints(int* values);
+  void toPuzzleCell();
+  void toUserCell();
+  static void ToPuzzleCell_cb(Fl_Widget* w, void* data);
+  static void ToUserCell_cb(Fl_Widget* w, void* data);
+  void setFocusCell(int row, int col);
+  int next_value(int row, int col);
+
+  // ---- hints ----
+  static void hints_cb(Fl_Widget* w, void* data);
+  static void hintthis_cb(Fl_Widget* w, void* data);
+  static void updatehintsfromthis_cb(Fl_Widget* w, void* data);
+  static void showuniquehints_cb(Fl_Widget* w, void* data);
+  static void promoteunique_cb(Fl_Widget* w, void* data);
+  static void removehints_cb(Fl_Widget* w, void* data);
+  static void showthisvalue_cb(Fl_Widget* w, void* data);
+  static void removebckgrnds_cb(Fl_Widget* w, void* data);
+  void hints();
+  void removehints();
+  void hintthiscell(int row, int col);
+  void updatehintsfromthis(int row, int col);
+  void showthisvalue(int row, int col);
+  void cleanBackgrounds();
+  void showuniquehints();
+  void promoteuniquehints();
+  void testcell(SudokuCell* cell, int* table, int pos);
+
+  // ---- puzzle strings, puzzle files and game files ----
+  static void input_cb(Fl_Widget* w, void* data);
+  void input_game(char* text);
+  int getNextValue(char* text, int position);
+  static void savepuzzle_cb(Fl_Widget* w, void* data);
+  static void savegame_cb(Fl_Widget* w, void* data);
+  static void loadgame_cb(Fl_Widget* w, void* data);
+
+  // ---- printable output ----
+  static void printpuzzle_cb(Fl_Widget* w, void* data);
+  static void printpuzzlehints_cb(Fl_Widget* w, void* data);
+  static void printgame_cb(Fl_Widget* w, void* data);
+  void printGame(char* name, int kind);
+  void read_offlineIni();
+
+  // ---- helpers of our own ----
+  // The game window a callback acts on: the widget's window, or the widget itself.
+  static Sudoku* gameOf(Fl_Widget* w);
+  // True while the focus cell is on the board (no cell has had the focus before that).
+  bool hasFocusCell() const { return focus_row_ >= 0 && focus_col_ >= 0; }
+  SudokuCell* cell(int row, int col) const { return grid_cells_[row][col]; }
+  SudokuSound* sound() const { return sound_; }
+  Fl_Menu_Bar* menubar() const { return menubar_; }
+  int difficulty() const { return difficulty_; }
+  int imported() const { return imported_; }
+  int hassolution() const { return hassolution_; }
+  int puzzlecells() const { return puzzlecells_; }
+  int userdif() const { return userdif_; }
+  int solutionAt(int row, int col) const { return grid_values_[row][col]; }
+  uint64_t checks() const { return checks_; }
+  // True while an animated operation (generation, solved board, solution, restart) runs:
+  // its tones let the toolkit dispatch events, and board-changing commands are refused then.
+  bool busy() const { return busy_ != 0; }
+
+ private:
+  // Owned parts and child widgets.
+  SudokuSound* sound_;
+  Fl_Menu_Bar* menubar_;
+  Fl_Group* grid_;
+  Fl_Group* grid_groups_[3][3];
+
+  // Level and the texts made from it; the level is persisted at once when it changes.
+  int difficulty_;
+  int userdif_;
+  int puzzlecells_;
+  char userdif_label_[20];
+  char userdif_title_[40];
+  char imported_title_[30];
+
+  // The board: remembered solution (valid while hassolution_) and the cells.
+  signed char grid_values_[9][9];
+  SudokuCell* grid_cells_[9][9];
+
+  // Printable-output patterns and size, reloaded from sudoku.ini before every output.
+  char puzzle9_[9];
+  char value9_[9];
+  char bigpuzzle49_[49];
+  char bigvalue49_[49];
+  int printsize_;
+
+  // Settings flags (0 or 1), each written to the store in the same step as it changes.
+  int hassound_;
+  int autohints_;
+  int hassolution_;
+  int imported_;
+  int autounique_;
+  int promoteunique_;
+  int autocheckunique_;
+
+  // Work areas of the unique-hint search and of the solution counter.
+  signed char uniquehints_[81];
+  signed char solve_grid_[9][9][11];
+
+  // Transient input and counter state, never persisted.
+  int focus_row_;
+  int focus_col_;
+  // Checks of the solution counter; 64 bits because boards with few givens pass 2^31.
+  uint64_t checks_;
+  int stop_solving_;
+  bool input_ended_;
+  int busy_;
+};

@@ -1,0 +1,183 @@
+// Levels and the settings toggles: choosing a level, "&New Puzzle", the five toggles and the
+// rule that keeps the automatic settings consistent, the user-defined level from sudoku.ini
+// and the texts that name the level.
+#include "Sudoku.h"
+
+#include "GetIniValue.h"
+#include "SudokuCell.h"
+#include "SudokuSound.h"
+#include "ui/Dialogs.h"
+
+#include <FL/fl_ask.H>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+int Sudoku::getautohints() { return autohints_; }
+int Sudoku::getautounique() { return autounique_; }
+int Sudoku::getpromoteunique() { return promoteunique_; }
+
+int Sudoku::read_userdifIni() {
+  int v = GetIniInt(const_cast<char*>("user"), const_cast<char*>("Difficulty"), 28,
+                    const_cast<char*>("sudoku.ini"));
+  if (v > 80 || v <= 0) v = 28;
+  return v;
+}
+
+void Sudoku::updateUserDifStrings() {
+  std::snprintf(userdif_label_, sizeof userdif_label_, "User defined(%d)", userdif_);
+  std::snprintf(userdif_title_, sizeof userdif_title_, "Sudoku - User defined difficulty(%d)",
+                puzzlecells_);
+  std::snprintf(imported_title_, sizeof imported_title_, "Sudoku - !!Imported(%d)!!", puzzlecells_);
+}
+
+void Sudoku::updateDiffSetting() {
+  if (imported_ == 0 && difficulty_ <= 3) {
+    difficulty_ = 4;
+    prefs_.set("difficulty", 4);
+    items[kMenuUserLevel].setonly();
+  }
+}
+
+void Sudoku::importClearDiffRadios() { items[kMenuFirstLevel + difficulty_].clear(); }
+
+int Sudoku::calcDifficulty() {
+  int n = 0;
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c)
+      if (grid_cells_[r][c]->readonlyGet()) ++n;
+  return n;
+}
+
+void Sudoku::diff_cb(Fl_Widget* w, void* data) {
+  Sudoku* game = gameOf(w);
+  if (game->busy()) {
+    ui::beep(FL_BEEP_ERROR);
+    // The toolkit already moved the radio mark; put it back on the running level.
+    items[kMenuFirstLevel + game->difficulty_].setonly();
+    return;
+  }
+  const int v = std::atoi(static_cast<const char*>(data));
+  if (game->imported_ == 0 && v == game->difficulty_) return;
+  game->difficulty_ = v;
+  game->imported_ = 0;
+  prefs_.set("imported", 0);
+  game->hassolution_ = 1;
+  prefs_.set("hassolution", 1);
+  game->new_game(static_cast<long>(std::time(nullptr)));
+  game->set_title();
+  prefs_.set("difficulty", game->difficulty_);
+  game->redraw();
+}
+
+void Sudoku::new_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  if (game->busy()) {
+    ui::beep(FL_BEEP_ERROR);
+    return;
+  }
+  if (game->grid_cells_[0][0]->color() != FL_GREEN) {
+    const int answer =
+        ui::choice("Are you sure you want to change the difficulty level and discard the current game?",
+                   "Keep Current Game", "Start New Game", nullptr);
+    if (answer == 0) return;
+  }
+  game->imported_ = 0;
+  prefs_.set("imported", 0);
+  game->hassolution_ = 1;
+  prefs_.set("hassolution", 1);
+  game->set_title();
+  game->new_game(static_cast<long>(std::time(nullptr)));
+  game->redraw();
+}
+
+namespace {
+// 1 when the picked toggle entry now carries its mark (the toolkit flipped it already).
+int pickedState(Fl_Widget* w) {
+  const Fl_Menu_Item* item = static_cast<Fl_Menu_*>(w)->mvalue();
+  return item && item->value() ? 1 : 0;
+}
+}  // namespace
+
+void Sudoku::hassound_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  const int n = pickedState(w);
+  if (n == game->hassound_) return;
+  game->hassound_ = n;
+  prefs_.set("hassound", n);
+  game->sound_->soundon(n);
+}
+
+void Sudoku::autohints_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  const int n = pickedState(w);
+  if (n == game->autohints_) return;
+  game->autohints_ = n;
+  prefs_.set("autohints", n);
+  if (n == 0) {
+    if (game->autounique_) {
+      game->autounique_ = 0;
+      prefs_.set("autounique", 0);
+      items[kMenuAutoUnique].clear();
+    }
+    if (game->promoteunique_) {
+      game->promoteunique_ = 0;
+      prefs_.set("promoteunique", 0);
+      items[kMenuPromoteUnique].clear();
+      game->menubar_->redraw();
+    }
+  }
+}
+
+void Sudoku::autounique_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  const int n = pickedState(w);
+  if (n == game->autounique_) return;
+  game->autounique_ = n;
+  prefs_.set("autounique", n);
+  if (n == 1 && game->autohints_ == 0) {
+    game->autohints_ = 1;
+    prefs_.set("autohints", 1);
+    items[kMenuAutoHints].set();
+  } else if (n == 0 && game->promoteunique_) {
+    game->promoteunique_ = 0;
+    prefs_.set("promoteunique", 0);
+    items[kMenuPromoteUnique].clear();
+    game->menubar_->redraw();
+  }
+}
+
+void Sudoku::autopromoteunique_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  const int n = pickedState(w);
+  if (n == game->promoteunique_) return;
+  game->promoteunique_ = n;
+  prefs_.set("promoteunique", n);
+  if (n == 1) {
+    if (game->autohints_ == 0) {
+      game->autohints_ = 1;
+      prefs_.set("autohints", 1);
+      std::printf("item[%d] = %s\n", kMenuAutoHints, items[kMenuAutoHints].label());
+      items[kMenuAutoHints].set();
+      std::printf("switch ON autohints TOO \n");
+      std::fflush(stdout);
+    }
+    if (game->autounique_ == 0) {
+      game->autounique_ = 1;
+      prefs_.set("autounique", 1);
+      std::printf("item[%d] = %s\n", kMenuAutoUnique, items[kMenuAutoUnique].label());
+      items[kMenuAutoUnique].set();
+      std::printf("switch ON autounique TOO \n");
+      std::fflush(stdout);
+    }
+  }
+}
+
+void Sudoku::autonumbersol_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  const int n = pickedState(w);
+  if (n == game->autocheckunique_) return;
+  game->autocheckunique_ = n;
+  prefs_.set("autocheckunique", n);
+}

@@ -1,0 +1,1 @@
+// Linux audio output (not built yet).

@@ -1,0 +1,1 @@
+// Recording audio output for tests (not built yet).

@@ -1,0 +1,35 @@
+// The modal dialogs and the beep, called through here instead of the toolkit directly so
+// that tests can answer the dialogs and count the beeps. Without a handler installed the
+// toolkit's own dialogs run.
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+// What a test installs to stand in for the player.
+class DialogHandler {
+ public:
+  virtual ~DialogHandler() = default;
+  virtual void message(const std::string& text) = 0;
+  // Returns the number of the button pressed (0, 1 or 2).
+  virtual int choice(const std::string& question, const char* b0, const char* b1, const char* b2) = 0;
+  // Returns the entered text, or null when cancelled.
+  virtual const char* input(const std::string& label, const char* deflt) = 0;
+  // Returns the chosen file name, or null when cancelled.
+  virtual const char* fileChooser(const char* title, const char* pattern, const char* fname,
+                                  int relative) = 0;
+  virtual void beep(int type) = 0;
+};
+
+// Installs a handler (null restores the toolkit's dialogs); returns the previous one.
+DialogHandler* setHandler(DialogHandler* handler);
+
+// The message is formatted first and then shown literally, so a '%' in a file name shows as is.
+void message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int choice(const char* question, const char* b0, const char* b1, const char* b2);
+const char* input(const char* label, const char* deflt);
+const char* fileChooser(const char* title, const char* pattern, const char* fname, int relative);
+void beep(int type);
+
+}  // namespace ui
