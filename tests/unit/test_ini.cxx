@@ -1,3 +1,0 @@
-#include "GetIniValue.h"
-#include <gtest/gtest.h>
-TEST(Placeholder, Builds) { EXPECT_EQ(0, 0); }
