@@ -1,17 +1,37 @@
 // The tone player: nine short tones, one per cell value, made once at start-up and played
 // through the platform's audio output, or as a beep at the tone's pitch when there is none.
+// Every tone with sound on first lets the toolkit repaint, which animates row-by-row fills.
 #pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+class AudioOutput;
+}
 
 class SudokuSound {
  public:
   SudokuSound();
   virtual ~SudokuSound();
+  SudokuSound(const SudokuSound&) = delete;
+  SudokuSound& operator=(const SudokuSound&) = delete;
 
-  // Plays the tone of value note - 64 ('A' is 1 ... 'I' is 9).
+  // Plays the tone of value note - 64 ('A' is 1 ... 'I' is 9) and takes 50 ms; with sound
+  // off it returns at once without processing events.
   void play(char note);
   void soundon(int on) { soundon_ = on; }
   int soundonGet() const { return soundon_; }
 
+  // Pitch in Hz of the tone of value i + 1.
+  static const int frequencies[9];
+  // Tone of value i + 1: sample_size frames of left and right samples, interleaved.
+  static std::int16_t* sample_data[9];
+  // Frames per tone once a device is open and the tones are made; 0 selects the beep.
+  static int sample_size;
+
  private:
-  int soundon_;
+  std::unique_ptr<platform::AudioOutput> audio_;  // the device, or the beep without one
+  unsigned char* buffer_;                          // the device's one output buffer, or null
+  int soundon_;                                    // non-zero: play() sounds
 };
