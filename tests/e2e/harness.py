@@ -1,0 +1,373 @@
+"""End-to-end harness: the real game in its own virtual X server, HOME and working folder,
+driven with real key presses and clicks (xdotool), read back the way a player sees it:
+window title and geometry, screenshot colours, standard output, written files and the
+preferences store after the game has quit.
+
+A test case is a few lines:
+
+    with Game(prefs={"hassound": 0}) as g:
+        g.click_cell(4, 4)
+        g.key("5")
+        self.assertEqual(g.cell_rgb(4, 4), g.colour(FL_LIGHT3))
+        g.quit()
+        self.assertEqual(g.prefs()["state4.4"], 5)
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+import zlib
+import struct
+
+_BUILD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build")
+SUDOKU = os.path.abspath(os.environ.get("SUDOKU_BIN", os.path.join(_BUILD, "sudoku")))
+XSHOT = os.path.abspath(os.environ.get("XSHOT_BIN", os.path.join(_BUILD, "tests/e2e/xshot")))
+FLCOLORS = os.path.abspath(os.environ.get("FLCOLORS_BIN", os.path.join(_BUILD, "tests/e2e/flcolors")))
+VENDOR = "sudoku-fl"
+
+# Toolkit colour indices the game uses.
+FL_GRAY = 49
+FL_LIGHT3 = 54
+FL_YELLOW = 95
+FL_GREEN = 63
+FL_DARK_YELLOW = 76
+FL_CYAN = 223
+FL_MAGENTA = 248
+FL_DARK3 = 39
+FL_DARK2 = 45
+FL_RED = 88
+FL_BLACK = 56
+
+_palette = None
+
+
+def palette():
+    """RGB of every toolkit colour index, as the toolkit defines them."""
+    global _palette
+    if _palette is None:
+        out = subprocess.run([FLCOLORS], check=True, capture_output=True, text=True).stdout
+        _palette = {}
+        for line in out.splitlines():
+            i, r, g, b = (int(x) for x in line.split())
+            _palette[i] = (r, g, b)
+    return _palette
+
+
+def cell_origin(row, col):
+    """Top-left corner of a cell inside the 480 x 505 window."""
+    return 5 + 50 * col + 10 * (col // 3), 30 + 50 * row + 10 * (row // 3)
+
+
+class Shot:
+    """A screenshot of the whole virtual screen."""
+
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            data = f.read()
+        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+        self.width, self.height = int(m.group(1)), int(m.group(2))
+        self.pixels = data[m.end():]
+
+    def rgb(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+    def region(self, x, y, w, h):
+        return [self.rgb(x + i, y + j) for j in range(h) for i in range(w)]
+
+    def save_png(self, path, box=None):
+        """Writes the screenshot (or the box x, y, w, h of it) as a PNG, to look at by eye."""
+        x0, y0, w, h = box or (0, 0, self.width, self.height)
+        raw = b"".join(b"\0" + self.pixels[3 * ((y0 + j) * self.width + x0):
+                                           3 * ((y0 + j) * self.width + x0 + w)] for j in range(h))
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)))
+            f.write(chunk(b"IDAT", zlib.compress(raw)))
+            f.write(chunk(b"IEND", b""))
+
+
+def wait_for(predicate, timeout=10.0, interval=0.05, what="condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class Game:
+    """One run of the game in a fresh virtual X server with its own HOME and folder.
+
+    prefs: dict of store keys to seed before the start; ini: text of sudoku.ini;
+    files: dict of file names to contents, put into the working folder.
+    """
+
+    def __init__(self, prefs=None, ini=None, files=None, home=None, args=()):
+        self.tmp = tempfile.mkdtemp(prefix="sudoku-e2e-")
+        self.home = home or os.path.join(self.tmp, "home")
+        self.workdir = os.path.join(self.tmp, "work")
+        os.makedirs(self.home, exist_ok=True)
+        os.makedirs(self.workdir, exist_ok=True)
+        if prefs is not None:
+            self.write_prefs(prefs)
+        if ini is not None:
+            with open(os.path.join(self.workdir, "sudoku.ini"), "w") as f:
+                f.write(ini)
+        for name, text in (files or {}).items():
+            with open(os.path.join(self.workdir, name), "w") as f:
+                f.write(text)
+        self.args = list(args)
+        self.xvfb = None
+        self.proc = None
+        self.window = None
+        self.stdout_path = os.path.join(self.tmp, "stdout.txt")
+
+    # ---- life cycle ----
+    def __enter__(self):
+        self.start_x()
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def start_x(self):
+        r, w = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        number = b""
+        while not number.endswith(b"\n"):
+            part = os.read(r, 16)
+            if not part:
+                raise RuntimeError("Xvfb did not start")
+            number += part
+        os.close(r)
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home)
+
+    def start(self):
+        """Starts the game (again) in the same X server, HOME and folder."""
+        self.stdout_file = open(self.stdout_path, "ab")
+        self.proc = subprocess.Popen([SUDOKU] + self.args, cwd=self.workdir, env=self.env,
+                                     stdout=self.stdout_file, stderr=subprocess.STDOUT)
+        self.window = wait_for(lambda: self._find_main_window(), what="the game window")
+        self.wait_idle()
+
+    def _find_main_window(self):
+        if self.proc.poll() is not None:
+            raise AssertionError("the game ended early: " + self.stdout())
+        ids = self.search(r"^Sudoku", visible=True)
+        return ids[0] if ids else None
+
+    def stop(self):
+        """Ends whatever this harness started and is still running."""
+        for p in (self.proc, self.xvfb):
+            if p and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        if getattr(self, "stdout_file", None):
+            self.stdout_file.close()
+        if os.environ.get("SUDOKU_E2E_KEEP"):
+            print("kept", self.tmp)
+        else:
+            shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def quit(self, timeout=10):
+        """Quits with Ctrl+q and returns the exit status."""
+        self.key("ctrl+q")
+        return self.wait_exit(timeout)
+
+    def wait_exit(self, timeout=10):
+        try:
+            return self.proc.wait(timeout)
+        finally:
+            self.stdout_file.close()
+            self.stdout_file = None
+
+    def running(self):
+        return self.proc.poll() is None
+
+    # ---- X queries ----
+    def xdotool(self, *args, check=True):
+        return subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env,
+                              capture_output=True, text=True, check=check).stdout
+
+    def search(self, name_regex, visible=False):
+        args = ["search"] + (["--onlyvisible"] if visible else []) + ["--name", name_regex]
+        out = self.xdotool(*args, check=False)
+        return [int(x) for x in out.split()]
+
+    def title(self, window=None):
+        return self.xdotool("getwindowname", window or self.window).rstrip("\n")
+
+    def geometry(self, window=None):
+        """(x, y, width, height) of a window on the screen."""
+        out = self.xdotool("getwindowgeometry", window or self.window)
+        x, y = map(int, re.search(r"Position: (-?\d+),(-?\d+)", out).groups())
+        w, h = map(int, re.search(r"Geometry: (\d+)x(\d+)", out).groups())
+        return x, y, w, h
+
+    def wait_idle(self, settle=0.15):
+        """Gives the game time to handle what was sent and to repaint."""
+        time.sleep(settle)
+
+    # ---- input ----
+    def focus(self):
+        self.xdotool("windowfocus", "--sync", self.window, check=False)
+
+    def key(self, *keys, delay=None):
+        self.focus()
+        args = ["key", "--clearmodifiers"]
+        if delay is not None:
+            args += ["--delay", delay]
+        self.xdotool(*(args + list(keys)))
+        self.wait_idle()
+
+    def type_text(self, text):
+        self.focus()
+        self.xdotool("type", "--delay", 20, text)
+        self.wait_idle()
+
+    def click(self, x, y, button=1, repeat=1):
+        """Clicks at window coordinates."""
+        wx, wy, _, _ = self.geometry()
+        self.xdotool("mousemove", "--sync", wx + x, wy + y)
+        self.xdotool("click", "--repeat", repeat, "--delay", 60, button)
+        self.wait_idle()
+
+    def scale(self):
+        _, _, w, h = self.geometry()
+        return w / 480.0, (h - 25) / 480.0
+
+    def cell_point(self, row, col, dx=25, dy=25):
+        """Window coordinates of a point inside a cell, given at the 50-pixel size."""
+        sx, sy = self.scale()
+        x, y = cell_origin(row, col)
+        return int(x * sx + dx * sx), int(25 + (y - 25) * sy + dy * sy)
+
+    def click_cell(self, row, col, repeat=1):
+        self.click(*self.cell_point(row, col), repeat=repeat)
+
+    def menu(self, *labels):
+        """Picks a menu entry through the keyboard mnemonics is unreliable; use shortcuts
+        where the menu has them. This opens a top-level menu by clicking its title."""
+        raise NotImplementedError
+
+    # ---- reading back ----
+    def shot(self, keep_as=None):
+        path = os.path.join(self.tmp, "shot.ppm")
+        subprocess.run([XSHOT, path], env=self.env, check=True)
+        s = Shot(path)
+        if keep_as:
+            x, y, w, h = self.geometry()
+            s.save_png(keep_as, (x, y, w, h))
+        return s
+
+    def window_rgb(self, shot, x, y):
+        wx, wy, _, _ = self.geometry()
+        return shot.rgb(wx + x, wy + y)
+
+    def cell_rgb(self, row, col, shot=None):
+        """Background colour of a cell, read from the band just inside its border, outside
+        the focus highlight and away from the digits."""
+        shot = shot or self.shot()
+        return self.window_rgb(shot, *self.cell_point(row, col, dx=3, dy=25))
+
+    def cell_pixels(self, row, col, shot, dx, dy, w, h):
+        x, y = self.cell_point(row, col, dx, dy)
+        wx, wy, _, _ = self.geometry()
+        return shot.region(wx + x, wy + y, w, h)
+
+    @staticmethod
+    def colour(index):
+        return palette()[index]
+
+    def stdout(self):
+        if getattr(self, "stdout_file", None):
+            self.stdout_file.flush()
+        try:
+            with open(self.stdout_path, "r", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    # ---- the preferences store ----
+    def prefs_path(self):
+        return os.path.join(self.home, ".fltk", VENDOR, "Sudoku.prefs")
+
+    def prefs(self):
+        """The store's top-level keys, values as int where they are numbers."""
+        result = {}
+        try:
+            with open(self.prefs_path()) as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            return result
+        section = None
+        for line in lines:
+            if line.startswith(";") or not line.strip():
+                continue
+            if line.startswith("["):
+                section = line.strip()
+                continue
+            if section == "[.]" and ":" in line:
+                key, value = line.split(":", 1)
+                try:
+                    result[key] = int(value)
+                except ValueError:
+                    result[key] = value
+        return result
+
+    def write_prefs(self, values):
+        path = self.prefs_path()
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write("; FLTK preferences file format 1.0\n; vendor: %s\n; application: Sudoku\n\n[.]\n\n"
+                    % VENDOR)
+            for key, value in values.items():
+                f.write("%s:%s\n" % (key, value))
+
+
+def board_prefs(puzzle, values=None, solution=None, hints=None):
+    """Store keys of a saved board. puzzle: 81 chars, digits are givens; values: 81 chars of
+    player values ('.' none); solution: 81 digits; hints: {(r, c): [digits]}."""
+    keys = {}
+    for i in range(81):
+        r, c = divmod(i, 9)
+        given = puzzle[i] in "123456789"
+        value = int(puzzle[i]) if given else (int(values[i]) if values and values[i] in "123456789" else 0)
+        keys["value%d.%d" % (r, c)] = int(solution[i]) if solution else 0
+        keys["state%d.%d" % (r, c)] = value
+        keys["readonly%d.%d" % (r, c)] = 1 if given else 0
+        for h in range(10):
+            keys["test%d%d.%d" % (h, r, c)] = h if hints and h in hints.get((r, c), ()) else 0
+    return keys
+
+
+class GameTest(unittest.TestCase):
+    """Base class: fails clearly when the tools are missing."""
+
+    @classmethod
+    def setUpClass(cls):
+        for tool in ("Xvfb", "xdotool"):
+            if not shutil.which(tool):
+                raise RuntimeError(tool + " is not installed: run make test, which installs it")
