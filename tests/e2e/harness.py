@@ -147,7 +147,7 @@ class Game:
     def start_x(self):
         r, w = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
             pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(w)
         number = b""
@@ -267,10 +267,38 @@ class Game:
     def click_cell(self, row, col, repeat=1):
         self.click(*self.cell_point(row, col), repeat=repeat)
 
-    def menu(self, *labels):
-        """Picks a menu entry through the keyboard mnemonics is unreliable; use shortcuts
-        where the menu has them. This opens a top-level menu by clicking its title."""
-        raise NotImplementedError
+    # The menu bar does not scale with the window. Titles are clicked at these x positions;
+    # a pulled-down menu lists its entries 21 pixels apart, the first centred at y 36, and
+    # draws the check or radio marks of its entries around MENU_MARK_X.
+    MENU_TITLE_X = {"Game": 30, "Difficulty": 95, "Settings": 175, "Functions": 255,
+                    "Unique Puzzle": 350, "Help": 433}
+    MENU_MARK_X = {"Difficulty": 72, "Settings": 151, "Unique Puzzle": 308}
+
+    @staticmethod
+    def menu_entry_y(index):
+        return 36 + 21 * index
+
+    def open_menu(self, title):
+        self.click(self.MENU_TITLE_X[title], 12)
+        time.sleep(0.2)
+
+    def pick(self, title, index):
+        """Picks entry `index` (0 = first) of a pulled-down menu with the mouse."""
+        self.open_menu(title)
+        self.click(self.MENU_TITLE_X[title] + 10, self.menu_entry_y(index))
+
+    def menu_marks(self, title, count):
+        """Which of the first `count` entries of a menu carry a check or radio mark."""
+        self.open_menu(title)
+        shot = self.shot()
+        marks = []
+        for i in range(count):
+            cx, cy = self.MENU_MARK_X[title], self.menu_entry_y(i)
+            dark = sum(1 for dx in range(-2, 3) for dy in range(-2, 3)
+                       if sum(self.window_rgb(shot, cx + dx, cy + dy)) < 200)
+            marks.append(dark >= 4)
+        self.key("Escape")
+        return marks
 
     # ---- reading back ----
     def shot(self, keep_as=None):
@@ -296,6 +324,12 @@ class Game:
         x, y = self.cell_point(row, col, dx, dy)
         wx, wy, _, _ = self.geometry()
         return shot.region(wx + x, wy + y, w, h)
+
+    def size_hints(self):
+        """What the window asks of a window manager: min, inc and aspect lines."""
+        out = subprocess.run([XSHOT, "hints", str(self.window)], env=self.env, check=True,
+                             capture_output=True, text=True).stdout
+        return dict(line.split(" ", 1) for line in out.splitlines())
 
     @staticmethod
     def colour(index):

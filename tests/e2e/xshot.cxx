@@ -1,14 +1,34 @@
-// Test tool: writes a screenshot of the whole X screen as a binary PPM (P6) file, so the
-// end-to-end tests can read the colours a player sees.
-//   xshot OUT.ppm
+// Test tool for the end-to-end tests:
+//   xshot OUT.ppm        writes a screenshot of the whole X screen as a binary PPM (P6) file,
+//                        so the tests can read the colours a player sees;
+//   xshot hints WINDOW   prints the size hints a window gives the window manager.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
+#include <string_view>
+
+#include <cstdlib>
+
+namespace {
+int printHints(Display* display, Window window) {
+  XSizeHints hints;
+  long supplied = 0;
+  if (!XGetWMNormalHints(display, window, &hints, &supplied)) return 1;
+  if (hints.flags & PMinSize) std::printf("min %d %d\n", hints.min_width, hints.min_height);
+  if (hints.flags & PMaxSize) std::printf("max %d %d\n", hints.max_width, hints.max_height);
+  if (hints.flags & PResizeInc) std::printf("inc %d %d\n", hints.width_inc, hints.height_inc);
+  if (hints.flags & PAspect)
+    std::printf("aspect %d/%d %d/%d\n", hints.min_aspect.x, hints.min_aspect.y, hints.max_aspect.x,
+                hints.max_aspect.y);
+  return 0;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: xshot OUT.ppm\n");
+  const bool hints = argc == 3 && std::string_view(argv[1]) == "hints";
+  if (argc != 2 && !hints) {
+    std::fprintf(stderr, "usage: xshot OUT.ppm | xshot hints WINDOW\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -16,6 +36,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "xshot: cannot open display\n");
     return 1;
   }
+  if (hints) return printHints(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
   const Window root = DefaultRootWindow(display);
   XWindowAttributes attr;
   XGetWindowAttributes(display, root, &attr);
