@@ -159,6 +159,9 @@ class Game:
         os.close(r)
         self.display = ":" + number.decode().strip()
         self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home)
+        wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
+                                        capture_output=True).returncode == 0,
+                 what="the virtual X server")
 
     def start(self):
         """Starts the game (again) in the same X server, HOME and folder."""
