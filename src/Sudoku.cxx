@@ -6,6 +6,7 @@
 #include "SudokuCell.h"
 #include "SudokuSound.h"
 #include "platform/Icon.h"
+#include "ui/Dialogs.h"
 
 #include <FL/fl_ask.H>
 
@@ -78,6 +79,7 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku") {
   checks_ = 0;
   stop_solving_ = 0;
   busy_ = 0;
+  quit_pending_ = false;
   sound_ = new SudokuSound();
 
   prefs_.get("difficulty", difficulty_, 0);
@@ -183,8 +185,27 @@ void Sudoku::set_title() {
     label(titles[difficulty_]);
 }
 
+bool Sudoku::refuseWhileBusy() {
+  if (!busy_) return false;
+  ui::beep(FL_BEEP_ERROR);
+  return true;
+}
+
+Sudoku::BusyScope::BusyScope(Sudoku* game) : game_(game) { ++game_->busy_; }
+
+Sudoku::BusyScope::~BusyScope() {
+  if (--game_->busy_ == 0 && game_->quit_pending_) close_cb(game_, nullptr);
+}
+
 void Sudoku::close_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
+  if (game->busy_) {
+    // Finish the running operation at once, without tones, then quit from its end.
+    game->quit_pending_ = true;
+    game->sound_->soundon(0);
+    return;
+  }
+  game->quit_pending_ = false;
   game->save_pref_game();
   game->hide();
   if (help_dialog_) help_dialog_->hide();

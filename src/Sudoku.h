@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "core/Board.h"
+
 class SudokuCell;
 class SudokuSound;
 
@@ -148,6 +150,23 @@ class Sudoku : public Fl_Window {
   // True while an animated operation (generation, solved board, solution, restart) runs:
   // its tones let the toolkit dispatch events, and board-changing commands are refused then.
   bool busy() const { return busy_ != 0; }
+  // Refuses a board-changing command while an animation runs: the error beep, and true.
+  bool refuseWhileBusy();
+  // The values of all cells.
+  void readValues(core::Grid& values) const;
+
+  // Marks an animated operation for as long as it lives; a quit asked for meanwhile is
+  // carried out when the outermost one ends, so the board saved is a finished one.
+  class BusyScope {
+   public:
+    explicit BusyScope(Sudoku* game);
+    ~BusyScope();
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+   private:
+    Sudoku* game_;
+  };
 
  private:
   // Owned parts and child widgets.
@@ -196,4 +215,5 @@ class Sudoku : public Fl_Window {
   int stop_solving_;
   bool input_ended_;
   int busy_;
+  bool quit_pending_;
 };

@@ -40,7 +40,7 @@ inline void forEachPeerWalk(int row, int col, F&& f) {
 // True when the value at (row, col) is non-zero and another cell of its row, of its column,
 // or of its box outside that row and column holds the same value. `value(r, c)` reads a cell.
 template <class Value>
-inline bool conflicts(Value&& value, int row, int col) {
+inline bool conflictsBy(Value&& value, int row, int col) {
   const int v = value(row, col);
   if (v == 0) return false;
   for (int k = 0; k < N; ++k) {
@@ -53,7 +53,7 @@ inline bool conflicts(Value&& value, int row, int col) {
 }
 
 inline bool conflicts(const Grid& g, int row, int col) {
-  return conflicts([&g](int r, int c) { return g[r][c]; }, row, col);
+  return conflictsBy([&g](int r, int c) { return g[r][c]; }, row, col);
 }
 
 // Bit v (1..9) set for every value found among the peers of (row, col), the cell included.
