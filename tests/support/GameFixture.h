@@ -1,0 +1,73 @@
+// A game window built for tests: never shown, its dialogs answered by the test, its tones
+// recorded instead of played, its store emptied and its working folder a fresh one (the
+// game reads sudoku.ini from there).
+#pragma once
+
+// Before the toolkit's headers, whose X11 macros (None, Bool) break the test framework's.
+#include <gtest/gtest.h>
+
+#include "Sudoku.h"
+#include "SudokuCell.h"
+#include "platform/Audio.h"
+#include "ui/Dialogs.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testgame {
+
+// Stands in for the player at the dialogs.
+class Answers : public ui::DialogHandler {
+ public:
+  std::vector<std::string> messages;
+  std::vector<std::string> questions;
+  std::deque<int> choices;  // answers to the next questions; 1 when none is left
+  std::deque<const char*> inputs;
+  std::deque<const char*> files;
+  int beeps = 0;
+
+  void message(const std::string& text) override { messages.push_back(text); }
+  int choice(const std::string& question, const char*, const char*, const char*) override;
+  const char* input(const std::string&, const char*) override;
+  const char* fileChooser(const char*, const char*, const char*, int) override;
+  void beep(int) override { ++beeps; }
+};
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // (Re)builds the window, as a start of the game would (after the store was seeded).
+  void rebuild();
+  // Writes a saved board into the store: puzzle and values are 81 characters ('.' or '0'
+  // for none), solution 81 digits or empty for none.
+  void storeBoard(const std::string& puzzle, const std::string& solution = "",
+                  const std::string& values = "");
+  // storeBoard, then the restore the game runs at start-up.
+  void loadBoard(const std::string& puzzle, const std::string& solution = "",
+                 const std::string& values = "");
+  void writeIni(const std::string& text);
+
+  // The board as 81 characters, '.' for an empty cell.
+  std::string values() const;
+  int givens() const;
+  Fl_Color colour(int row, int col) const { return game->cell(row, col)->color(); }
+  int countColour(Fl_Color c) const;
+  SudokuCell* cell(int row, int col) const { return game->cell(row, col); }
+  // Values of the tones played since the last call.
+  std::vector<int> takeTones();
+  int pauses() const;
+
+  Answers answers;
+  platform::AudioRecording audio;
+  std::unique_ptr<Sudoku> game;
+
+ private:
+  std::string oldDir_;
+  std::string dir_;
+};
+
+}  // namespace testgame
