@@ -3,7 +3,7 @@
 import unittest
 
 from harness import (FL_DARK_YELLOW, FL_GRAY, FL_GREEN, FL_LIGHT3, FL_MAGENTA, FL_YELLOW, Game,
-                     GameTest, board_prefs)
+                     GameTest, board_prefs, wait_for)
 
 SOLUTION = "976814532182653947435972681364798215719325468528146793653289174291437856847561329"
 
@@ -61,6 +61,25 @@ class Play(GameTest):
                     base = FL_GRAY if puzzle[9 * r + c] != "." else FL_LIGHT3
                     self.assertEqual(g.cell_rgb(r, c, shot), g.colour(base), (r, c))
             g.quit()
+
+
+class Sound(GameTest):
+    def test_generation_with_sound_and_a_new_puzzle_asked_for_meanwhile(self):
+        # Sound is on by default; the virtual server has no audio device, so every tone is
+        # the bell's 50 ms, and the givens appear row by row.
+        with Game() as g:
+            g.key("ctrl+n")  # refused while the puzzle is being revealed
+
+            def grey_cells():
+                flat = [c for row in colours(g, g.shot()) for c in row]
+                return flat.count(g.colour(FL_GRAY))
+
+            first = grey_cells()
+            self.assertLess(first, 50, "the reveal should still be running")
+            wait_for(lambda: grey_cells() == 50, timeout=60, what="50 givens")
+            self.assertEqual(g.quit(), 0)
+            p = g.prefs()
+            self.assertEqual(sum(p["readonly%d.%d" % (r, c)] for r in range(9) for c in range(9)), 50)
 
 
 if __name__ == "__main__":
