@@ -8,6 +8,7 @@
 #include "platform/Icon.h"
 #include "ui/Dialogs.h"
 
+#include <FL/Fl.H>
 #include <FL/fl_ask.H>
 
 #include <cstring>
@@ -209,6 +210,14 @@ void Sudoku::close_cb(Fl_Widget* w, void*) {
   game->save_pref_game();
   game->hide();
   if (help_dialog_) help_dialog_->hide();
+}
+
+void Sudoku::quitRequested(void* data) {
+  Sudoku* game = static_cast<Sudoku*>(data);
+  close_cb(game, nullptr);
+  if (game->busy_) return;  // the running operation quits when it ends
+  // A modal dialog left open would keep the process alive.
+  while (Fl_Window* w = Fl::first_window()) w->hide();
 }
 
 void Sudoku::help_cb(Fl_Widget*, void*) {

@@ -48,6 +48,9 @@ class Sudoku : public Fl_Window {
   void set_title();
   static void close_cb(Fl_Widget* w, void* data);
   static void help_cb(Fl_Widget* w, void* data);
+  // Quits as "&Quit" does and closes whatever dialog is open: the answer to a request from
+  // outside (a signal), run on the toolkit's thread.
+  static void quitRequested(void* game);
 
   // ---- levels and settings toggles ----
   static void diff_cb(Fl_Widget* w, void* data);

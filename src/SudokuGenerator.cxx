@@ -40,4 +40,9 @@ void Sudoku::new_game(long seed) {
                      });
 
   if (autohints_) hints();
+
+  // Recount, so that a title naming the number of givens names those of this puzzle.
+  puzzlecells_ = calcDifficulty();
+  updateUserDifStrings();
+  set_title();
 }

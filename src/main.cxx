@@ -1,10 +1,14 @@
 // Entry point: one game window, shown, its stored game restored, then the event loop.
 #include "Sudoku.h"
+#include "platform/Signals.h"
 
 #include <FL/Fl.H>
 
 int main(int argc, char** argv) {
   Sudoku game;
+  // Ctrl+C in the terminal, SIGTERM or a hang-up at logout end the game as "&Quit" does,
+  // so the board is saved and the store reaches the disk.
+  platform::onTerminationRequest(Sudoku::quitRequested, &game);
   game.show(argc, argv);
   game.load_pref_game();
   return Fl::run();

@@ -63,6 +63,10 @@ inline int randBelow(Random& rng, unsigned span) {
   return static_cast<int>(static_cast<unsigned>(rng.rand()) % span);
 }
 
+// Cells 3 * dr + dq of a box that lie in the rows (resp. columns) whose bits are set in the index.
+constexpr unsigned kBoxRowCells[8] = {0, 07, 070, 077, 0700, 0707, 0770, 0777};
+constexpr unsigned kBoxColCells[8] = {0, 0111, 0222, 0333, 0444, 0555, 0666, 0777};
+
 // One attempt at the whole fill. False when some number found no cell in 20 tries.
 //
 // The rule of a try is: the cell is free, n is not in the same column in a row above and not
@@ -71,43 +75,37 @@ inline int randBelow(Random& rng, unsigned span) {
 // below the current box and right of it are still empty, and the current box cannot hold n
 // yet because each number goes into a box once. What is free also does not change between the
 // tries of one number, so the cells that would pass are worked out once per number and a try
-// is one bit test.
+// is one bit test. The masks are kept per number rather than per row and column: the number
+// placed just before is then never in the way of the next one's lookup, which keeps the loop
+// short (it runs about 190 000 times per puzzle).
 //
 // The grid itself is only written: a complete attempt writes all 81 cells, so the leftovers of
 // a failed attempt never show, and a restart clears just the masks.
 template <class Cell, class Random>
 inline bool fillAttempt(Cell (&grid)[N][N], Random& rng) {
-  std::uint16_t rowHas[N] = {};  // bit n: n placed in the row
-  std::uint16_t colHas[N] = {};  // bit n: n placed in the column
+  std::uint16_t rowsWith[N + 1] = {};  // bit r: n placed in row r
+  std::uint16_t colsWith[N + 1] = {};  // bit q: n placed in column q
   for (int box = 0; box < N; ++box) {
     const int top = boxTopOf(box), left = boxLeftOf(box);
     unsigned taken = 0;  // bit 3 * dr + dq: cell (top + dr, left + dq) holds a number
     for (int n = 1; n <= N; ++n) {
-      const unsigned bit = 1u << n;
-      // Worked out without branches: they would be mispredicted about half the time.
-      unsigned rowsFree = 0, colsFree = 0;
-      for (int d = 0; d < 3; ++d) {
-        rowsFree |= ((~rowHas[top + d] >> n) & 1u) * (7u << (3 * d));  // cells 3d, 3d+1, 3d+2
-        colsFree |= ((~colHas[left + d] >> n) & 1u) * (0x49u << d);    // cells d, d+3, d+6
-      }
-      const unsigned open = rowsFree & colsFree & ~taken;
+      const unsigned open = kBoxRowCells[(~unsigned{rowsWith[n]} >> top) & 7u] &
+                            kBoxColCells[(~unsigned{colsWith[n]} >> left) & 7u] & ~taken;
+      int dr = 0, dq = 0;
       bool placed = false;
-      for (int tries = 0; tries < 20; ++tries) {
+      for (int tries = 0; tries < 20 && !placed; ++tries) {
         // Row offset first, then column offset.
-        const int dr = randBelow(rng, 3);
-        const int dq = randBelow(rng, 3);
-        const unsigned cell = 1u << (3 * dr + dq);
-        if (open & cell) {
-          taken |= cell;
-          rowHas[top + dr] |= bit;
-          colHas[left + dq] |= bit;
-          grid[top + dr][left + dq] = static_cast<Cell>(n);
-          placed = true;
-          break;
-        }
+        dr = randBelow(rng, 3);
+        dq = randBelow(rng, 3);
+        placed = (open >> (3 * dr + dq)) & 1u;
       }
       // The rest of the box is not tried: the whole fill starts again.
       if (!placed) return false;
+      const int r = top + dr, q = left + dq;
+      taken |= 1u << (3 * dr + dq);
+      rowsWith[n] = static_cast<std::uint16_t>(rowsWith[n] | 1u << r);
+      colsWith[n] = static_cast<std::uint16_t>(colsWith[n] | 1u << q);
+      grid[r][q] = static_cast<Cell>(n);
     }
   }
   return true;
@@ -117,8 +115,8 @@ inline bool fillAttempt(Cell (&grid)[N][N], Random& rng) {
 
 // Fills `solution` with a random complete grid: boxes in row-major order, numbers 1..9 in
 // each, at most 20 tries (two draws each) per number, and a number that fails restarts the
-// whole fill from the first box on an empty grid. Usually some thousands of attempts, about
-// 1.4 million draws.
+// whole fill from the first box on an empty grid. That takes several thousand attempts and
+// about 1.5 million draws on average, so each try must stay a few instructions.
 template <class Cell, class Random>
 void fillSolution(Cell (&solution)[N][N], Random& rng) {
   while (!detail::fillAttempt(solution, rng)) {

@@ -136,8 +136,12 @@ class Game:
 
     # ---- life cycle ----
     def __enter__(self):
-        self.start_x()
-        self.start()
+        try:
+            self.start_x()
+            self.start()
+        except BaseException:
+            self.stop()
+            raise
         return self
 
     def __exit__(self, *exc):
@@ -147,7 +151,10 @@ class Game:
     def start_x(self):
         r, w = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             # Without -noreset the server resets whenever its last client leaves, and a
+             # client that connects meanwhile is refused.
+             "-noreset"],
             pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(w)
         number = b""

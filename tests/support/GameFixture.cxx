@@ -10,8 +10,8 @@
 
 namespace testgame {
 
-int Answers::choice(const std::string& question, const char*, const char*, const char*) {
-  questions.push_back(question);
+int Answers::choice(const std::string& question, const char* b0, const char* b1, const char* b2) {
+  questions.push_back(question + "|" + (b0 ? b0 : "") + "|" + (b1 ? b1 : "") + "|" + (b2 ? b2 : ""));
   if (choices.empty()) return 1;
   const int a = choices.front();
   choices.pop_front();
@@ -111,6 +111,26 @@ int GameTest::countColour(Fl_Color c) const {
   for (int r = 0; r < 9; ++r)
     for (int col = 0; col < 9; ++col) n += game->cell(r, col)->color() == c;
   return n;
+}
+
+void GameTest::pick(int index) {
+  Fl_Menu_Item& item = Sudoku::items[index];
+  if (item.flags & FL_MENU_TOGGLE) {
+    if (item.value())
+      item.clear();
+    else
+      item.set();
+  } else if (item.flags & FL_MENU_RADIO) {
+    item.setonly();
+  }
+  game->menubar()->value(&item);
+  item.callback()(game->menubar(), item.user_data());
+}
+
+int GameTest::stored(const char* key, int absent) const {
+  int v = absent;
+  if (!Sudoku::prefs_.get(key, v, absent)) return absent;
+  return v;
 }
 
 std::vector<int> GameTest::takeTones() {

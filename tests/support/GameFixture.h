@@ -22,14 +22,14 @@ namespace testgame {
 class Answers : public ui::DialogHandler {
  public:
   std::vector<std::string> messages;
-  std::vector<std::string> questions;
+  std::vector<std::string> questions;  // "question|button 0|button 1|button 2"
   std::deque<int> choices;  // answers to the next questions; 1 when none is left
   std::deque<const char*> inputs;
   std::deque<const char*> files;
   int beeps = 0;
 
   void message(const std::string& text) override { messages.push_back(text); }
-  int choice(const std::string& question, const char*, const char*, const char*) override;
+  int choice(const std::string& question, const char* b0, const char* b1, const char* b2) override;
   const char* input(const std::string&, const char*) override;
   const char* fileChooser(const char*, const char*, const char*, int) override;
   void beep(int) override { ++beeps; }
@@ -56,6 +56,13 @@ class GameTest : public ::testing::Test {
   int givens() const;
   Fl_Color colour(int row, int col) const { return game->cell(row, col)->color(); }
   int countColour(Fl_Color c) const;
+  // Picks menu entry `index` as the toolkit does: flips a toggle or moves a radio mark
+  // first, then calls the entry's callback with the menu bar.
+  void pick(int index);
+  // What the store holds under `key`, or `absent` when it is not there.
+  int stored(const char* key, int absent = -99) const;
+  // Whether entry `index` carries its check or radio mark.
+  bool marked(int index) const { return Sudoku::items[index].value() != 0; }
   SudokuCell* cell(int row, int col) const { return game->cell(row, col); }
   // Values of the tones played since the last call.
   std::vector<int> takeTones();

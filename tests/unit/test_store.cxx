@@ -1,0 +1,113 @@
+// The game kept in the preferences store: what a save writes and what a restore rebuilds.
+#include "support/GameFixture.h"
+
+using testgame::GameTest;
+
+namespace {
+const std::string kSolution =
+    "976814532182653947435972681364798215719325468528146793653289174291437856847561329";
+}
+
+class Store : public GameTest {};
+
+TEST_F(Store, SaveAndRestoreBringBackTheWholeBoard) {
+  Sudoku::prefs_.set("difficulty", 3);
+  Sudoku::prefs_.set("hassound", 0);
+  rebuild();
+  game->new_game(11);
+  // A player value, hints on an empty cell and on a filled one.
+  int userRow = -1, userCol = -1;
+  for (int i = 0; i < 81 && userRow < 0; ++i)
+    if (!cell(i / 9, i % 9)->readonlyGet()) userRow = i / 9, userCol = i % 9;
+  cell(userRow, userCol)->valueSet(4);
+  cell(userRow, userCol)->hintsSet(2);
+  int emptyRow = -1, emptyCol = -1;
+  for (int i = 80; i >= 0 && emptyRow < 0; --i)
+    if (cell(i / 9, i % 9)->valueGet() == 0) emptyRow = i / 9, emptyCol = i % 9;
+  cell(emptyRow, emptyCol)->hintsSet(2);
+  cell(emptyRow, emptyCol)->hintsSet(7);
+  const std::string board = values();
+  std::string solution;
+  for (int i = 0; i < 81; ++i) solution += static_cast<char>('0' + game->solutionAt(i / 9, i % 9));
+  game->save_pref_game();
+
+  char key[32];
+  std::snprintf(key, sizeof key, "test2%d.%d", emptyRow, emptyCol);
+  EXPECT_EQ(stored(key), 2);
+  std::snprintf(key, sizeof key, "test7%d.%d", emptyRow, emptyCol);
+  EXPECT_EQ(stored(key), 7);
+  std::snprintf(key, sizeof key, "test0%d.%d", emptyRow, emptyCol);
+  EXPECT_EQ(stored(key), 0);
+
+  rebuild();
+  game->load_pref_game();
+  EXPECT_EQ(values(), board);
+  EXPECT_EQ(givens(), 20);
+  SudokuCell* restored = cell(emptyRow, emptyCol);
+  EXPECT_EQ(restored->hintsGet(2), 2);
+  EXPECT_EQ(restored->hintsGet(7), 7);
+  EXPECT_EQ(cell(userRow, userCol)->hintsGet(2), 2);
+  for (int i = 0; i < 81; ++i) {
+    EXPECT_EQ(game->solutionAt(i / 9, i % 9), solution[i] - '0');
+    EXPECT_EQ(cell(i / 9, i % 9)->color(), cell(i / 9, i % 9)->readonlyGet() ? FL_GRAY : FL_LIGHT3);
+  }
+  EXPECT_EQ(game->difficulty(), 3);
+  EXPECT_STREQ(game->label(), "Sudoku - Impossible");
+}
+
+TEST_F(Store, RestoreStopsAtTheFirstMissingCell) {
+  // (0, 1) is a user cell, so the cells read before the gap make a game.
+  loadBoard("9." + kSolution.substr(2, 38) + std::string(41, '.'), kSolution);
+  cell(8, 8)->valueSet(5);
+  Sudoku::prefs_.deleteEntry("value4.0");
+  Sudoku::prefs_.set("state0.1", 1);
+  game->load_pref_game();
+  EXPECT_EQ(cell(0, 1)->valueGet(), 1);  // read before the gap
+  EXPECT_EQ(cell(8, 8)->valueGet(), 5);  // never reached: kept
+  EXPECT_EQ(game->solutionAt(0, 0), 0);  // cleared by the gap
+  EXPECT_EQ(game->solutionAt(3, 8), kSolution[35] - '0');
+  EXPECT_EQ(game->solutionAt(4, 1), 0);
+}
+
+TEST_F(Store, NoGameOrOnlyGivensMeansANewPuzzle) {
+  game->load_pref_game();  // empty store
+  EXPECT_EQ(givens(), 50);
+  loadBoard(kSolution, kSolution);  // every cell a given
+  EXPECT_EQ(givens(), 50);
+}
+
+TEST_F(Store, StoredHintsAreKeptAndAutoHintsFillsABoardWithout) {
+  Sudoku::prefs_.set("autohints", 1);
+  storeBoard(kSolution.substr(0, 40) + std::string(41, '.'), kSolution);
+  Sudoku::prefs_.set("test58.8", 5);
+  rebuild();
+  game->load_pref_game();
+  EXPECT_EQ(cell(8, 8)->hintsGet(5), 5);
+  EXPECT_EQ(cell(8, 8)->hintsGet(9), 0);  // hints() did not run
+  Sudoku::prefs_.set("test58.8", 0);
+  game->load_pref_game();
+  EXPECT_EQ(cell(8, 8)->hintsGet(9), 9);  // it did now
+  EXPECT_EQ(cell(8, 8)->hintsGet(5), 0);
+}
+
+TEST_F(Store, DamagedValuesAreReadAsEmpty) {
+  storeBoard(kSolution.substr(0, 40) + std::string(41, '.'), kSolution);
+  Sudoku::prefs_.set("difficulty", 9);
+  Sudoku::prefs_.set("state8.8", 12);
+  Sudoku::prefs_.set("state8.7", -3);
+  Sudoku::prefs_.set("value8.6", 200);
+  Sudoku::prefs_.set("test38.5", 3);
+  Sudoku::prefs_.set("test48.5", 11);
+  Sudoku::prefs_.set("test58.5", -1);
+  game->load_pref_game();
+  EXPECT_EQ(cell(8, 8)->valueGet(), 0);
+  EXPECT_EQ(cell(8, 7)->valueGet(), 0);
+  EXPECT_EQ(game->solutionAt(8, 6), 0);
+  EXPECT_EQ(cell(8, 5)->hintsGet(3), 3);
+  for (int v : {1, 2, 4, 5, 6, 7, 8, 9}) EXPECT_EQ(cell(8, 5)->hintsGet(v), 0) << v;
+  EXPECT_EQ(game->difficulty(), 0);
+  EXPECT_STREQ(game->label(), "Sudoku - Easy");
+  // The damaged cell neither crashes the check nor reaches a tone.
+  game->showSolution_game();
+  Sudoku::restart_cb(game.get(), nullptr);
+}
