@@ -21,4 +21,11 @@ void Sudoku::setFocusCell(int row, int col) {
   focus_col_ = col;
 }
 
-int Sudoku::next_value(int, int) { return 1; }
+int Sudoku::next_value(int row, int col) {
+  core::Grid values;
+  readValues(values);
+  const unsigned used = core::peerValueMask(values, row, col);
+  for (int v = 1; v <= 9; ++v)
+    if (!(used & (1u << v))) return v;
+  return 1;
+}

@@ -111,6 +111,17 @@ class CellInput(GameTest):
             self.assertEqual((p["state0.1"], p["test30.1"]), (0, 0))
             self.assertEqual((p["state0.3"], p["state0.5"]), (0, 0))
 
+    def test_multiple_clicks_step_the_value(self):
+        with Game(prefs=seeded()) as g:
+            # Row 0, column 1 and the first box hold 1, 2, 4, 5, 6, 8 and 9: 3 is proposed.
+            g.click_cell(0, 1, repeat=2)
+            g.click_cell(0, 3, repeat=3)  # 8 is the only value left free there; the third click: 9
+            g.click_cell(2, 0, repeat=2)  # a given: 4 steps to 5 and stays a given
+            g.quit()
+            p = g.prefs()
+            self.assertEqual((p["state0.1"], p["state0.3"]), (3, 9))
+            self.assertEqual((p["state2.0"], p["readonly2.0"]), (5, 1))
+
     def test_arrow_keys_move_the_focus(self):
         with Game(prefs=seeded()) as g:
             def focused(shot, row, col):
