@@ -12,8 +12,10 @@
 #include <FL/Fl_Window.H>
 
 #include <cstdint>
+#include <string>
 
 #include "core/Board.h"
+#include "core/Counter.h"
 
 class SudokuCell;
 class SudokuSound;
@@ -150,6 +152,8 @@ class Sudoku : public Fl_Window {
   int userdif() const { return userdif_; }
   int solutionAt(int row, int col) const { return grid_values_[row][col]; }
   uint64_t checks() const { return checks_; }
+  // The counter's elapsed time as the result message shows it: hours:minutes:seconds.
+  static std::string elapsedText(long seconds);
   // True while an animated operation (generation, solved board, solution, restart) runs:
   // its tones let the toolkit dispatch events, and board-changing commands are refused then.
   bool busy() const { return busy_ != 0; }
@@ -157,6 +161,8 @@ class Sudoku : public Fl_Window {
   bool refuseWhileBusy();
   // The values of all cells.
   void readValues(core::Grid& values) const;
+  // After a promotion or degradation: recount, retitle, and count solutions if asked to.
+  void afterPuzzleEdit();
 
   // Marks an animated operation for as long as it lives; a quit asked for meanwhile is
   // carried out when the outermost one ends, so the board saved is a finished one.
@@ -216,6 +222,7 @@ class Sudoku : public Fl_Window {
   // Checks of the solution counter; 64 bits because boards with few givens pass 2^31.
   uint64_t checks_;
   int stop_solving_;
+  core::CountResult last_count_;
   bool input_ended_;
   int busy_;
   bool quit_pending_;
