@@ -1,0 +1,66 @@
+"""Counting solutions and editing the puzzle from the "Unique Puzzle" menu."""
+
+import re
+import unittest
+
+from harness import FL_DARK_YELLOW, FL_GRAY, FL_LIGHT3, Game, GameTest, board_prefs, wait_for
+
+# A puzzle with a single solution, and that solution.
+PUZZLE = "9.65..8............8.9.3...........2.6.3..5..813..9....3..6..98...1....7.5...7.26"
+SOLUTION = "926541873345786219187923645574618932269374581813259764732465198698132457451897326"
+GIVENS = sum(ch != "." for ch in PUZZLE)
+
+
+class Counter(GameTest):
+    def dismiss_message(self, g, windows):
+        dialog = wait_for(lambda: [w for w in g.search(".*", visible=True) if w not in windows],
+                          what="the result message")
+        g.xdotool("windowfocus", "--sync", dialog[0], check=False)
+        g.xdotool("key", "Return")
+        wait_for(lambda: dialog[0] not in g.search(".*", visible=True), what="the message to close")
+
+    def test_count_an_imported_puzzle_then_show_its_solution(self):
+        prefs = dict(board_prefs(PUZZLE), hassound=0, imported=1, hassolution=0)
+        with Game(prefs=prefs) as g:
+            self.assertEqual(g.title(), "Sudoku - !!Imported(%d)!!" % GIVENS)
+            windows = g.search(".*", visible=True)
+            g.pick("Unique Puzzle", 0)
+            self.dismiss_message(g, windows)
+            lines = re.findall(r"Solution \[(\d)\] checks:(\d+) => (\d{81})\n", g.stdout())
+            self.assertEqual([(n, grid) for n, _, grid in lines], [("1", SOLUTION)])
+            g.key("ctrl+s")
+            shot = g.shot()
+            shown = sum(1 for r in range(9) for c in range(9)
+                        if g.cell_rgb(r, c, shot) == g.colour(FL_DARK_YELLOW))
+            self.assertEqual(shown, 81 - GIVENS)
+            g.quit()
+            self.assertEqual(g.prefs()["hassolution"], 1)
+
+    def test_promote_and_degrade_the_focused_cell(self):
+        user = [i for i, ch in enumerate(PUZZLE) if ch == "."]
+        given = [i for i, ch in enumerate(PUZZLE) if ch != "."]
+        values = "".join(SOLUTION[i] if i == user[-1] else "." for i in range(81))
+        prefs = dict(board_prefs(PUZZLE, values=values, solution=SOLUTION), hassound=0)
+        with Game(prefs=prefs) as g:
+            self.assertEqual(g.title(), "Sudoku - Easy")
+            g.click_cell(*divmod(user[-1], 9))
+            g.pick("Unique Puzzle", 1)
+            self.assertEqual(g.title(), "Sudoku - User defined difficulty(%d)" % (GIVENS + 1))
+            self.assertEqual(g.cell_rgb(*divmod(user[-1], 9)), g.colour(FL_GRAY))
+            g.click_cell(*divmod(given[0], 9))
+            g.pick("Unique Puzzle", 2)
+            self.assertEqual(g.title(), "Sudoku - User defined difficulty(%d)" % GIVENS)
+            self.assertEqual(g.cell_rgb(*divmod(given[0], 9)), g.colour(FL_LIGHT3))
+            self.assertEqual(g.menu_marks("Difficulty", 5), [False, False, False, False, True])
+            g.quit()
+            p = g.prefs()
+            r, c = divmod(user[-1], 9)
+            self.assertEqual((p["readonly%d.%d" % (r, c)], p["state%d.%d" % (r, c)]),
+                             (1, int(SOLUTION[user[-1]])))
+            r, c = divmod(given[0], 9)
+            self.assertEqual((p["readonly%d.%d" % (r, c)], p["state%d.%d" % (r, c)]), (0, 0))
+            self.assertEqual(p["difficulty"], 4)
+
+
+if __name__ == "__main__":
+    unittest.main()
