@@ -33,6 +33,11 @@ const char* Answers::fileChooser(const char*, const char*, const char*, int) {
 }
 
 void GameTest::SetUp() {
+  // The store is the player's own unless the test runner gave the tests a HOME of their own
+  // (CTest does); never empty a player's store.
+  const char* home = std::getenv("HOME");
+  ASSERT_TRUE(home && std::string(home).find("unit-home") != std::string::npos)
+      << "run the window tests through ctest, which gives them their own HOME";
   char buf[4096];
   oldDir_ = getcwd(buf, sizeof buf) ? buf : ".";
   char pattern[] = "/tmp/sudoku-unit-XXXXXX";
