@@ -83,16 +83,7 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku") {
   quit_pending_ = false;
   sound_ = new SudokuSound();
 
-  prefs_.get("difficulty", difficulty_, 0);
-  prefs_.get("hassound", hassound_, 1);
-  sound_->soundon(hassound_);
-  prefs_.get("autohints", autohints_, 0);
-  prefs_.get("autounique", autounique_, 0);
-  prefs_.get("promoteunique", promoteunique_, 0);
-  prefs_.get("hassolution", hassolution_, 1);
-  prefs_.get("imported", imported_, 0);
-  prefs_.get("autocheckunique", autocheckunique_, 0);
-  if (difficulty_ < 0 || difficulty_ > 4) difficulty_ = 0;
+  loadSettings();
 
   // The constructor only adds marks; the table starts without any.
   items[kMenuFirstLevel + difficulty_].set();

@@ -74,6 +74,8 @@ class Sudoku : public Fl_Window {
   // ---- the game in the preferences store ----
   void load_pref_game();
   void save_pref_game();
+  // The settings and flags from the store, with their defaults (at start-up and restore).
+  void loadSettings();
 
   // ---- generator ----
   void new_game(long seed);

@@ -77,6 +77,15 @@ void SudokuCell::draw() {
   }
 }
 
+// The game's automatic help after a change, in this order; a hint toggle does not update the
+// hints of the peers.
+void SudokuCell::followUps(Sudoku* game, bool updateHints) {
+  if (!game) return;
+  if (updateHints && game->getautohints()) game->updatehintsfromthis(row_, col_);
+  if (game->getautounique()) game->showuniquehints();
+  if (game->getpromoteunique()) game->promoteuniquehints();
+}
+
 int SudokuCell::handle(int event) {
   Sudoku* game = dynamic_cast<Sudoku*>(window());
   switch (event) {
@@ -108,11 +117,7 @@ int SudokuCell::handle(int event) {
       }
       if (game) game->setFocusCell(row_, col_);
       Fl::focus(this);
-      if (game) {
-        if (game->getautohints()) game->updatehintsfromthis(row_, col_);
-        if (game->getautounique()) game->showuniquehints();
-        if (game->getpromoteunique()) game->promoteuniquehints();
-      }
+      followUps(game, true);
       do_callback();
       return 1;
     }
@@ -136,17 +141,10 @@ int SudokuCell::handle(int event) {
             hintsRemove(d);
           else
             hintsSet(d);
-          if (game) {
-            if (game->getautounique()) game->showuniquehints();
-            if (game->getpromoteunique()) game->promoteuniquehints();
-          }
+          followUps(game, false);
         } else {
           valueSet(d);
-          if (game) {
-            if (game->getautohints()) game->updatehintsfromthis(row_, col_);
-            if (game->getautounique()) game->showuniquehints();
-            if (game->getpromoteunique()) game->promoteuniquehints();
-          }
+          followUps(game, true);
         }
         do_callback();
         return 1;

@@ -4,6 +4,8 @@
 
 #include <FL/Fl_Widget.H>
 
+class Sudoku;
+
 class SudokuCell : public Fl_Widget {
  public:
   SudokuCell(int x, int y, int w, int h);
@@ -34,6 +36,8 @@ class SudokuCell : public Fl_Widget {
   int handle(int event) override;
 
  private:
+  void followUps(Sudoku* game, bool updateHints);
+
   bool readonly_;
   int value_;
   int hints_[10];

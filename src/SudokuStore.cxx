@@ -15,6 +15,20 @@ namespace {
 int cellDigit(int v) { return v >= 0 && v <= 9 ? v : 0; }
 }  // namespace
 
+void Sudoku::loadSettings() {
+  prefs_.get("difficulty", difficulty_, 0);
+  // A level outside the menu (a damaged store) is taken as Easy.
+  if (difficulty_ < 0 || difficulty_ > 4) difficulty_ = 0;
+  prefs_.get("hassound", hassound_, 1);
+  sound_->soundon(hassound_);
+  prefs_.get("autohints", autohints_, 0);
+  prefs_.get("autounique", autounique_, 0);
+  prefs_.get("promoteunique", promoteunique_, 0);
+  prefs_.get("hassolution", hassolution_, 1);
+  prefs_.get("imported", imported_, 0);
+  prefs_.get("autocheckunique", autocheckunique_, 0);
+}
+
 void Sudoku::save_pref_game() {
   char key[32];
   for (int r = 0; r < 9; ++r) {
@@ -76,17 +90,7 @@ void Sudoku::load_pref_game() {
     }
   }
 cells_done:
-
-  prefs_.get("difficulty", difficulty_, 0);
-  if (difficulty_ < 0 || difficulty_ > 4) difficulty_ = 0;
-  prefs_.get("hassound", hassound_, 1);
-  sound_->soundon(hassound_);
-  prefs_.get("autohints", autohints_, 0);
-  prefs_.get("autounique", autounique_, 0);
-  prefs_.get("promoteunique", promoteunique_, 0);
-  prefs_.get("hassolution", hassolution_, 1);
-  prefs_.get("imported", imported_, 0);
-  prefs_.get("autocheckunique", autocheckunique_, 0);
+  loadSettings();
 
   puzzlecells_ = calcDifficulty();
   updateUserDifStrings();
