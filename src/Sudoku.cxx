@@ -12,6 +12,7 @@
 #include <FL/fl_ask.H>
 
 #include <cstring>
+#include <ctime>
 
 // A short, stable vendor name: the store lives in the toolkit's per-user folder under it.
 Fl_Preferences Sudoku::prefs_(Fl_Preferences::USER, "sudoku-fl", "Sudoku");
@@ -76,7 +77,9 @@ Fl_Menu_Item Sudoku::items[48] = {
     {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
 };
 
-Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku") {
+// A game restored from the store has drawn no puzzle yet; its spoils still differ from run
+// to run.
+Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::time(nullptr))) {
   checks_ = 0;
   stop_solving_ = 0;
   busy_ = 0;

@@ -16,6 +16,7 @@
 
 #include "core/Board.h"
 #include "core/Counter.h"
+#include "core/Generator.h"
 
 class SudokuCell;
 class SudokuSound;
@@ -228,4 +229,7 @@ class Sudoku : public Fl_Window {
   bool input_ended_;
   int busy_;
   bool quit_pending_;
+  // The game's random numbers: seeded by every new puzzle, which draws from it, and then
+  // drawn from by "Help me: spoil a cell", so spoils follow on from the puzzle's draws.
+  core::Rng rng_;
 };

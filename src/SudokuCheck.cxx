@@ -6,7 +6,6 @@
 #include "SudokuSound.h"
 #include "ui/Dialogs.h"
 
-#include <cstdlib>
 
 void Sudoku::check_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
@@ -120,7 +119,7 @@ void Sudoku::helpme() {
         "result of your work.\n");
     return;
   }
-  const Entry& pick = empty[std::rand() % count];
+  const Entry& pick = empty[rng_.rand() % count];
   SudokuCell* cell = grid_cells_[pick.row][pick.col];
   cell->valueSet(pick.value);
   cell->color(FL_GREEN);

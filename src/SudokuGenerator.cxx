@@ -9,8 +9,8 @@
 
 void Sudoku::new_game(long seed) {
   BusyScope busy(this);
-  core::Rng rng(seed);
-  core::fillSolution(grid_values_, rng);
+  rng_.srand(seed);
+  core::fillSolution(grid_values_, rng_);
 
   for (auto& line : grid_cells_) {
     for (SudokuCell* cell : line) {
@@ -27,7 +27,7 @@ void Sudoku::new_game(long seed) {
     updateUserDifStrings();
   }
   bool given[9][9];
-  core::revealGivens(grid_values_, given, core::givensForLevel(difficulty_, userdif_), rng,
+  core::revealGivens(grid_values_, given, core::givensForLevel(difficulty_, userdif_), rng_,
                      [this](int row, int value, int col) {
                        if (col >= 0) {
                          SudokuCell* cell = grid_cells_[row][col];

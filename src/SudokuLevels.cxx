@@ -54,8 +54,10 @@ void Sudoku::diff_cb(Fl_Widget* w, void* data) {
   Sudoku* game = gameOf(w);
   if (game->busy()) {
     ui::beep(FL_BEEP_ERROR);
-    // The toolkit already moved the radio mark; put it back on the running level.
-    items[kMenuFirstLevel + game->difficulty_].setonly();
+    // The toolkit already moved the radio mark; put it back: on the running level, or on
+    // none in an imported game.
+    for (int level = 0; level <= 4; ++level) items[kMenuFirstLevel + level].clear();
+    if (!game->imported_) items[kMenuFirstLevel + game->difficulty_].set();
     return;
   }
   const int v = std::atoi(static_cast<const char*>(data));

@@ -50,6 +50,25 @@ TEST_F(Animation, CommandsDuringGenerationAreRefusedWithTheErrorBeep) {
   EXPECT_EQ(answers.questions.size(), 1u);
 }
 
+TEST_F(Animation, ARefusedLevelPickLeavesTheMarksAsTheyWere) {
+  // An imported game has no level marked; a pick refused during a restart keeps it so.
+  Sudoku::prefs_.set("imported", 1);
+  rebuild();
+  game->new_game(4);
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c)
+      if (!cell(r, c)->readonlyGet()) cell(r, c)->valueSet(game->solutionAt(r, c));
+  game->importClearDiffRadios();
+  DuringTones during([&] {
+    Sudoku::items[Sudoku::kMenuFirstLevel + 2].setonly();  // what the toolkit does on a pick
+    Sudoku::diff_cb(game->menubar(), const_cast<char*>("2"));
+  });
+  Sudoku::restart_cb(game.get(), nullptr);
+  EXPECT_EQ(answers.beeps, 1);
+  for (int level = 0; level <= 4; ++level)
+    EXPECT_FALSE(Sudoku::items[Sudoku::kMenuFirstLevel + level].value()) << level;
+}
+
 TEST_F(Animation, QuittingDuringGenerationSavesTheFinishedBoard) {
   DuringTones during([&] { Sudoku::close_cb(game.get(), nullptr); }, 1);
   game->new_game(42);
