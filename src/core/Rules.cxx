@@ -1,0 +1,192 @@
+// The game's rules over the model. Whole-board scans go row by row; peers are walked with the
+// one walk of core/Board.h.
+#include "core/Rules.h"
+
+namespace core {
+
+namespace {
+void setCandidates(Board& board, const Grid& values, int row, int col) {
+  board.cells[row][col].hints = candidates(values, row, col);
+}
+}  // namespace
+
+void fillHints(Board& board) {
+  Grid values;
+  board.values(values);
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c)
+      if (values[r][c] == 0) setCandidates(board, values, r, c);
+}
+
+void hintCell(Board& board, int row, int col) {
+  if (board.cells[row][col].value != 0) return;
+  Grid values;
+  board.values(values);
+  setCandidates(board, values, row, col);
+}
+
+void removeFromPeers(Board& board, int row, int col) {
+  const int v = board.cells[row][col].value;
+  if (v == 0) return;
+  forEachPeerWalk(row, col, [&](int r, int c) { board.cells[r][c].removeHint(v); });
+}
+
+void removeHints(Board& board) {
+  board.forEach([](Cell& cell, int, int) {
+    cell.resetHints();
+    cell.toBase();
+  });
+}
+
+void cleanBackgrounds(Board& board) {
+  board.forEach([](Cell& cell, int, int) {
+    cell.toBase();
+    cell.unique = 0;
+  });
+}
+
+void showThisValue(Board& board, int row, int col) {
+  const int v = board.cells[row][col].value;
+  if (v == 0) return;
+  board.forEach([v](Cell& cell, int, int) {
+    if (cell.value == v)
+      cell.shade = Shade::ThisValue;
+    else if (cell.shade == Shade::ThisValue)
+      cell.toBase();
+  });
+}
+
+void showUniqueHints(Board& board, signed char (&single)[N * N]) {
+  board.forEach([](Cell& cell, int, int) {
+    if (cell.unique != 0) {
+      cell.unique = 0;
+      cell.shade = Shade::UserBase;
+    }
+  });
+
+  Grid values;
+  HintMask masks[N][N];
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) {
+      values[r][c] = board.cells[r][c].value;
+      masks[r][c] = board.cells[r][c].hints;
+    }
+  UniqueSurvey survey;
+  int marks[N][N];
+  findUniqueHints(values, masks, survey, marks);
+  for (int i = 0; i < N * N; ++i) single[i] = survey.single[i];
+
+  board.forEach([&marks](Cell& cell, int r, int c) {
+    if (marks[r][c] == 0) return;
+    cell.unique = marks[r][c];
+    cell.shade = Shade::Unique;
+  });
+}
+
+void promoteUniqueHints(Board& board, bool autoHints) {
+  for (int r = 0; r < N; ++r) {
+    for (int c = 0; c < N; ++c) {
+      Cell& cell = board.cells[r][c];
+      const int h = cell.unique;
+      if (h == 0) continue;
+      cell.setValue(h);
+      cell.unique = 0;
+      cell.shade = Shade::UserBase;
+      if (autoHints) removeFromPeers(board, r, c);
+    }
+  }
+}
+
+bool checkBoard(Board& board, bool explicitCheck) {
+  Grid values;
+  board.values(values);
+  bool complete = true;
+  for (auto& line : values)
+    for (int v : line)
+      if (v == 0) complete = false;
+
+  bool solved = true;
+  for (int r = 0; r < N; ++r) {
+    for (int c = 0; c < N; ++c) {
+      Cell& cell = board.cells[r][c];
+      if (cell.given) continue;
+      if (values[r][c] == 0) {
+        solved = false;
+        continue;
+      }
+      if (conflicts(values, r, c)) {
+        solved = false;
+        if (explicitCheck || complete) cell.shade = Shade::Conflict;
+      } else if (explicitCheck) {
+        cell.toBase();
+      }
+    }
+  }
+  return solved;
+}
+
+int solvedRow(Board& board, int row) {
+  for (Cell& cell : board.cells[row]) cell.shade = Shade::Solved;
+  return board.cells[row][N - 1].value;
+}
+
+int solutionRow(Game& game, int row) {
+  for (int c = 0; c < N; ++c) {
+    Cell& cell = game.board.cells[row][c];
+    cell.setValue(game.solution[row][c]);
+    if (!cell.given) cell.shade = Shade::Solution;
+  }
+  return game.board.cells[row][N - 1].value;
+}
+
+SpoilResult spoil(Game& game, Rng& rng, int& row, int& col) {
+  if (!game.hasSolution) return SpoilResult::NoSolution;
+  int empty[N * N];
+  int count = 0;
+  for (int i = 0; i < N * N; ++i)
+    if (game.board.cells[i / N][i % N].value == 0) empty[count++] = i;
+  if (count == 0) return SpoilResult::NoEmptyCell;
+  const int pick = empty[rng.rand() % count];
+  row = pick / N;
+  col = pick % N;
+  Cell& cell = game.board.cells[row][col];
+  cell.setValue(game.solution[row][col]);
+  cell.shade = Shade::Spoiled;
+  return SpoilResult::Spoiled;
+}
+
+bool promoteCell(Board& board, int row, int col) {
+  Cell& cell = board.cells[row][col];
+  if (cell.given || cell.value == 0) return false;
+  cell.given = true;
+  cell.toBase();
+  return true;
+}
+
+bool degradeCell(Board& board, int row, int col, bool autoHints) {
+  Cell& cell = board.cells[row][col];
+  if (!cell.given) return false;
+  cell.given = false;
+  cell.setValue(0);
+  if (autoHints) hintCell(board, row, col);
+  cell.toBase();
+  return true;
+}
+
+int nextValue(const Board& board, int row, int col) {
+  Grid values;
+  board.values(values);
+  const unsigned used = peerValueMask(values, row, col);
+  for (int v = 1; v <= N; ++v)
+    if (!(used & (1u << v))) return v;
+  return 1;
+}
+
+int clickStep(const Board& board, int row, int col) {
+  const int v = board.cells[row][col].value;
+  if (v >= 1 && v <= 8) return v + 1;
+  if (v == 9) return 1;
+  return nextValue(board, row, col);
+}
+
+}  // namespace core
