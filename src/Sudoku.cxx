@@ -84,6 +84,7 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
   stop_solving_ = 0;
   busy_ = 0;
   quit_pending_ = false;
+  moving_ = 0;
   sound_ = new SudokuSound();
 
   loadSettings();
@@ -116,6 +117,7 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
           new SudokuCell(5 + 50 * c + 10 * (c / 3), 30 + 50 * r + 10 * (r / 3), 50, 50);
       cell->callback(cell_callback);
       cell->init(r, c);
+      cell->view(&model_.board.cells[r][c]);
       grid_cells_[r][c] = cell;
     }
   }
@@ -147,7 +149,7 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
   std::memcpy(bigvalue49_, "/-----\\|     ||     ||  V  ||     ||     |\\-----/", 49);
 
   userdif_ = read_userdifIni();
-  puzzlecells_ = userdif_;
+  model_.givens = userdif_;
   updateUserDifStrings();
   items[kMenuUserLevel].label(userdif_label_);
   set_title();
@@ -172,7 +174,7 @@ void Sudoku::resize(int x, int y, int w, int h) {
 }
 
 void Sudoku::set_title() {
-  if (imported_)
+  if (model_.imported)
     label(imported_title_);
   else if (difficulty_ == 4)
     label(userdif_title_);

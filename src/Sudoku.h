@@ -17,9 +17,12 @@
 #include "core/Board.h"
 #include "core/Counter.h"
 #include "core/Generator.h"
+#include "core/History.h"
+#include "core/Model.h"
 
 class SudokuCell;
 class SudokuSound;
+struct CellRequest;
 
 class Sudoku : public Fl_Window {
  public:
@@ -48,6 +51,8 @@ class Sudoku : public Fl_Window {
 
   // ---- window, menu, title, quitting, help ----
   void resize(int x, int y, int w, int h) override;
+  // Undo and redo keys (Ctrl+z; Ctrl+Shift+z and Ctrl+y) once no widget has taken the key.
+  int handle(int event) override;
   void set_title();
   static void close_cb(Fl_Widget* w, void* data);
   static void help_cb(Fl_Widget* w, void* data);
@@ -90,6 +95,15 @@ class Sudoku : public Fl_Window {
   static void helpme_cb(Fl_Widget* w, void* data);
   void helpme();
   static void cell_callback(Fl_Widget* w, void* data);
+  // Carries out what the player asked of the cell at (row, col), with the follow-ups of the
+  // automatic settings and the quiet check, in the order the cell used to run them.
+  void applyCellRequest(int row, int col, const CellRequest& request);
+
+  // ---- undo and redo ----
+  // The board before the last move, then the quiet check; false when there is nothing to
+  // undo or an animation runs (the error beep).
+  bool undo();
+  bool redo();
 
   // ---- solution counter and puzzle editing ----
   static void NumberOfSolutions_cb(Fl_Widget* w, void* data);
@@ -141,6 +155,9 @@ class Sudoku : public Fl_Window {
   void read_offlineIni();
 
   // ---- helpers of our own ----
+  // The game as plain data; the cells show it.
+  const core::Game& model() const { return model_; }
+  core::Game& model() { return model_; }
   // The game window a callback acts on: the widget's window, or the widget itself.
   static Sudoku* gameOf(Fl_Widget* w);
   // True while the focus cell is on the board (no cell has had the focus before that).
@@ -149,11 +166,11 @@ class Sudoku : public Fl_Window {
   SudokuSound* sound() const { return sound_; }
   Fl_Menu_Bar* menubar() const { return menubar_; }
   int difficulty() const { return difficulty_; }
-  int imported() const { return imported_; }
-  int hassolution() const { return hassolution_; }
-  int puzzlecells() const { return puzzlecells_; }
+  int imported() const { return model_.imported; }
+  int hassolution() const { return model_.hasSolution; }
+  int puzzlecells() const { return model_.givens; }
   int userdif() const { return userdif_; }
-  int solutionAt(int row, int col) const { return grid_values_[row][col]; }
+  int solutionAt(int row, int col) const { return model_.solution[row][col]; }
   uint64_t checks() const { return checks_; }
   // The counter's elapsed time as the result message shows it: hours:minutes:seconds.
   static std::string elapsedText(long seconds);
@@ -163,7 +180,9 @@ class Sudoku : public Fl_Window {
   // Refuses a board-changing command while an animation runs: the error beep, and true.
   bool refuseWhileBusy();
   // The values of all cells.
-  void readValues(core::Grid& values) const;
+  void readValues(core::Grid& values) const { model_.board.values(values); }
+  // After the board changed outside a cell's own request: recount the givens and retitle.
+  void recountGivens();
   // After a promotion or degradation: recount, retitle, and count solutions if asked to.
   void afterPuzzleEdit();
 
@@ -180,7 +199,23 @@ class Sudoku : public Fl_Window {
     Sudoku* game_;
   };
 
+  // One move of the player, for undo: the board before the command, recorded when the
+  // outermost scope ends if the command changed the board's content.
+  class MoveScope {
+   public:
+    explicit MoveScope(Sudoku* game);
+    ~MoveScope();
+    MoveScope(const MoveScope&) = delete;
+    MoveScope& operator=(const MoveScope&) = delete;
+
+   private:
+    Sudoku* game_;
+    core::Board before_;
+  };
+
  private:
+  bool historyStep(bool (core::History::*step)(core::Board&));
+
   // Owned parts and child widgets.
   SudokuSound* sound_;
   Fl_Menu_Bar* menubar_;
@@ -190,14 +225,17 @@ class Sudoku : public Fl_Window {
   // Level and the texts made from it; the level is persisted at once when it changes.
   int difficulty_;
   int userdif_;
-  int puzzlecells_;
   char userdif_label_[20];
   char userdif_title_[40];
   char imported_title_[30];
 
-  // The board: remembered solution (valid while hassolution_) and the cells.
-  signed char grid_values_[9][9];
+  // The game: the board (values, givens, hints, marks, highlights), the remembered solution,
+  // the imported and solution flags and the count of givens. Kept in the store at quitting;
+  // the two flags are also stored the moment they change. The cells are its views.
+  core::Game model_;
   SudokuCell* grid_cells_[9][9];
+  // The player's moves since the puzzle was made, imported, loaded or restored; not kept.
+  core::History history_;
 
   // Printable-output patterns and size, reloaded from sudoku.ini before every output.
   char puzzle9_[9];
@@ -209,8 +247,6 @@ class Sudoku : public Fl_Window {
   // Settings flags (0 or 1), each written to the store in the same step as it changes.
   int hassound_;
   int autohints_;
-  int hassolution_;
-  int imported_;
   int autounique_;
   int promoteunique_;
   int autocheckunique_;
@@ -229,6 +265,7 @@ class Sudoku : public Fl_Window {
   bool input_ended_;
   int busy_;
   bool quit_pending_;
+  int moving_;  // depth of MoveScope: only the outermost records
   // The game's random numbers: seeded by every new puzzle, which draws from it, and then
   // drawn from by "Help me: spoil a cell", so spoils follow on from the puzzle's draws.
   core::Rng rng_;

@@ -1,15 +1,17 @@
-// Checking the board, showing the remembered solution, spoiling a cell and restarting.
-// The solved state lives only in the cell colours: a board whose cells are all green.
+// Checking the board, showing the remembered solution, spoiling a cell and restarting: the
+// rules are core/Rules; here they are animated row by row (or cell by cell) with a tone for
+// each, and their messages shown.
 #include "Sudoku.h"
 
 #include "SudokuCell.h"
 #include "SudokuSound.h"
+#include "core/Rules.h"
 #include "ui/Dialogs.h"
-
 
 void Sudoku::check_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   game->cleanBackgrounds();
   game->check_game(true);
   game->redraw();
@@ -18,6 +20,7 @@ void Sudoku::check_cb(Fl_Widget* w, void*) {
 void Sudoku::showSolution_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   game->cleanBackgrounds();
   game->showSolution_game();
   game->redraw();
@@ -26,59 +29,27 @@ void Sudoku::showSolution_cb(Fl_Widget* w, void*) {
 void Sudoku::helpme_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   game->helpme();
   game->redraw();
 }
 
-void Sudoku::cell_callback(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->check_game(false);
-  game->redraw();
-}
-
 void Sudoku::check_game(bool explicit_check) {
-  core::Grid values;
-  readValues(values);
-  bool complete = true;
-  for (auto& line : values)
-    for (int v : line)
-      if (v == 0) complete = false;
-
-  bool solved = true;
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      SudokuCell* cell = grid_cells_[r][c];
-      if (cell->readonlyGet()) continue;
-      if (values[r][c] == 0) {
-        solved = false;
-        continue;
-      }
-      if (core::conflicts(values, r, c)) {
-        solved = false;
-        if (explicit_check || complete) {
-          cell->color(FL_YELLOW);
-          cell->redraw();
-        }
-      } else if (explicit_check) {
-        cell->color(FL_LIGHT3);
-        cell->redraw();
-      }
-    }
-  }
-  if (!solved) return;
+  // A board with a coloured conflict is never solved, so no animation follows a colouring:
+  // the callers' redraw shows it.
+  if (!core::checkBoard(model_.board, explicit_check)) return;
 
   BusyScope busy(this);
   for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      grid_cells_[r][c]->color(FL_GREEN);
-      if (hassound_) grid_cells_[r][c]->redraw();
-    }
-    sound_->play(static_cast<char>(grid_cells_[r][8]->valueGet() + 64));
+    const int value = core::solvedRow(model_.board, r);
+    if (hassound_)
+      for (SudokuCell* cell : grid_cells_[r]) cell->redraw();
+    sound_->play(static_cast<char>(value + 64));
   }
 }
 
 void Sudoku::showSolution_game() {
-  if (!hassolution_) {
+  if (!model_.hasSolution) {
     ui::message(
         "NO Solution Exists!\nDue to imported game.\nFind a solution using \"Calculate number of "
         "solutions\"\n");
@@ -87,62 +58,43 @@ void Sudoku::showSolution_game() {
   BusyScope busy(this);
   if (hassound_) redraw();
   for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      SudokuCell* cell = grid_cells_[r][c];
-      cell->valueSet(grid_values_[r][c]);
-      if (!cell->readonlyGet()) {
-        cell->color(FL_DARK_YELLOW);
-        if (hassound_) cell->redraw();
-      }
-    }
-    sound_->play(static_cast<char>(grid_cells_[r][8]->valueGet() + 64));
+    const int value = core::solutionRow(model_, r);
+    if (hassound_)
+      for (SudokuCell* cell : grid_cells_[r])
+        if (!cell->readonlyGet()) cell->redraw();
+    sound_->play(static_cast<char>(value + 64));
   }
 }
 
 void Sudoku::helpme() {
-  if (!hassolution_) {
-    ui::message(
-        "Helpme not possible because no solution is available.\nUse \"Calculate number of "
-        "solutions\" for imported puzzles to create a solution.\n");
-    return;
+  int row = 0, col = 0;
+  switch (core::spoil(model_, rng_, row, col)) {
+    case core::SpoilResult::NoSolution:
+      ui::message(
+          "Helpme not possible because no solution is available.\nUse \"Calculate number of "
+          "solutions\" for imported puzzles to create a solution.\n");
+      break;
+    case core::SpoilResult::NoEmptyCell:
+      ui::message(
+          "No cell to help with found, all cells filled in.\nUse \"Check Game\" to find out the "
+          "result of your work.\n");
+      break;
+    case core::SpoilResult::Spoiled:
+      break;
   }
-  struct Entry {
-    int row, col, value;
-  } empty[81];
-  int count = 0;
-  for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c)
-      if (grid_cells_[r][c]->valueGet() == 0) empty[count++] = {r, c, grid_values_[r][c]};
-  if (count == 0) {
-    ui::message(
-        "No cell to help with found, all cells filled in.\nUse \"Check Game\" to find out the "
-        "result of your work.\n");
-    return;
-  }
-  const Entry& pick = empty[rng_.rand() % count];
-  SudokuCell* cell = grid_cells_[pick.row][pick.col];
-  cell->valueSet(pick.value);
-  cell->color(FL_GREEN);
 }
 
 void Sudoku::restart_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   {
     BusyScope busy(game);
     game->cleanBackgrounds();
-    for (auto& line : game->grid_cells_) {
-      for (SudokuCell* cell : line) {
-        if (cell->readonlyGet()) continue;
-        const int noted = cell->valueGet();
-        cell->valueSet(0);
-        cell->color(FL_LIGHT3);
-        if (noted != 0) {
-          cell->redraw();
-          game->sound_->play(static_cast<char>(noted + 64));
-        }
-      }
-    }
+    core::restart(game->model_.board, [game](int row, int col, int noted) {
+      game->grid_cells_[row][col]->redraw();
+      game->sound_->play(static_cast<char>(noted + 64));
+    });
     if (game->getautohints()) game->hints();
     if (game->getautounique()) game->showuniquehints();
     if (game->getpromoteunique()) game->promoteuniquehints();

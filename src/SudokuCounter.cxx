@@ -6,6 +6,7 @@
 
 #include "SudokuCell.h"
 #include "core/Counter.h"
+#include "core/Rules.h"
 #include "ui/Dialogs.h"
 
 #include <cinttypes>
@@ -41,12 +42,14 @@ void Sudoku::NumberOfSolutions_cb(Fl_Widget* w, void*) {
 void Sudoku::ToPuzzleCell_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   game->toPuzzleCell();
 }
 
 void Sudoku::ToUserCell_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   game->toUserCell();
 }
 
@@ -108,10 +111,10 @@ void Sudoku::solveGrid(int, int* solutions) {
     printGrid();
     std::fflush(stdout);
     if (*solutions == 2) stop_solving_ = 1;
-    if (!hassolution_ && *solutions == 1) {
+    if (!model_.hasSolution && *solutions == 1) {
       for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) grid_values_[r][c] = static_cast<signed char>(found.grid[r][c]);
-      hassolution_ = 1;
+        for (int c = 0; c < 9; ++c) model_.solution[r][c] = static_cast<signed char>(found.grid[r][c]);
+      model_.hasSolution = 1;
       prefs_.set("hassolution", 1);
     }
   }
@@ -148,8 +151,14 @@ void Sudoku::printHints(int* values) {
   std::printf("]\n");
 }
 
+void Sudoku::recountGivens() {
+  model_.givens = calcDifficulty();
+  updateUserDifStrings();
+  set_title();
+}
+
 void Sudoku::afterPuzzleEdit() {
-  puzzlecells_ = calcDifficulty();
+  model_.givens = calcDifficulty();
   updateUserDifStrings();
   updateDiffSetting();
   set_title();
@@ -157,29 +166,17 @@ void Sudoku::afterPuzzleEdit() {
 }
 
 void Sudoku::toPuzzleCell() {
-  if (hasFocusCell()) {
-    SudokuCell* cell = grid_cells_[focus_row_][focus_col_];
-    if (!cell->readonlyGet() && cell->valueGet() != 0) {
-      cell->readonlySet(true);
-      cell->color(FL_GRAY);
-      cell->redraw();
-      afterPuzzleEdit();
-    }
+  if (hasFocusCell() && core::promoteCell(model_.board, focus_row_, focus_col_)) {
+    grid_cells_[focus_row_][focus_col_]->redraw();
+    afterPuzzleEdit();
   }
   std::fflush(stdout);
 }
 
 void Sudoku::toUserCell() {
-  if (hasFocusCell()) {
-    SudokuCell* cell = grid_cells_[focus_row_][focus_col_];
-    if (cell->readonlyGet()) {
-      cell->readonlySet(false);
-      cell->valueSet(0);
-      if (autohints_) hintthiscell(focus_row_, focus_col_);
-      cell->color(FL_LIGHT3);
-      cell->redraw();
-      afterPuzzleEdit();
-    }
+  if (hasFocusCell() && core::degradeCell(model_.board, focus_row_, focus_col_, autohints_ != 0)) {
+    grid_cells_[focus_row_][focus_col_]->redraw();
+    afterPuzzleEdit();
   }
   std::fflush(stdout);
 }
@@ -189,11 +186,4 @@ void Sudoku::setFocusCell(int row, int col) {
   focus_col_ = col;
 }
 
-int Sudoku::next_value(int row, int col) {
-  core::Grid values;
-  readValues(values);
-  const unsigned used = core::peerValueMask(values, row, col);
-  for (int v = 1; v <= 9; ++v)
-    if (!(used & (1u << v))) return v;
-  return 1;
-}
+int Sudoku::next_value(int row, int col) { return core::nextValue(model_.board, row, col); }

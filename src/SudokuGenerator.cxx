@@ -10,16 +10,15 @@
 void Sudoku::new_game(long seed) {
   BusyScope busy(this);
   rng_.srand(seed);
-  core::fillSolution(grid_values_, rng_);
+  core::fillSolution(model_.solution, rng_);
+  history_.clear();
 
-  for (auto& line : grid_cells_) {
-    for (SudokuCell* cell : line) {
-      cell->valueSet(0);
-      cell->readonlySet(false);
-      cell->color(FL_LIGHT3);
-      cell->resetHints();
-    }
-  }
+  model_.board.forEach([](core::Cell& cell, int, int) {
+    cell.setValue(0);
+    cell.given = false;
+    cell.toBase();
+    cell.resetHints();
+  });
   if (hassound_) redraw();
 
   if (difficulty_ == 4) {
@@ -27,14 +26,14 @@ void Sudoku::new_game(long seed) {
     updateUserDifStrings();
   }
   bool given[9][9];
-  core::revealGivens(grid_values_, given, core::givensForLevel(difficulty_, userdif_), rng_,
+  core::revealGivens(model_.solution, given, core::givensForLevel(difficulty_, userdif_), rng_,
                      [this](int row, int value, int col) {
                        if (col >= 0) {
-                         SudokuCell* cell = grid_cells_[row][col];
-                         cell->valueSet(value);
-                         cell->readonlySet(true);
-                         cell->color(FL_GRAY);
-                         if (hassound_) cell->redraw();
+                         core::Cell& cell = model_.board.cells[row][col];
+                         cell.setValue(value);
+                         cell.given = true;
+                         cell.toBase();
+                         if (hassound_) grid_cells_[row][col]->redraw();
                        }
                        sound_->play(static_cast<char>(value + 64));
                      });
@@ -42,7 +41,5 @@ void Sudoku::new_game(long seed) {
   if (autohints_) hints();
 
   // Recount, so that a title naming the number of givens names those of this puzzle.
-  puzzlecells_ = calcDifficulty();
-  updateUserDifStrings();
-  set_title();
+  recountGivens();
 }

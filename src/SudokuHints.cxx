@@ -1,39 +1,16 @@
-// Pencil-mark hints: computing them, removing a placed value from its peers, unique hints
-// and their promotion, and the background highlights. None of these redraws; the menu
-// callbacks redraw the window and the cell relies on its own callback.
+// Pencil-mark hints: the menu commands and the window's names for the rules of core/Rules
+// (hints, removing a placed value from its peers, unique hints and their promotion, the
+// background highlights). None of these redraws; the callbacks redraw the window.
 #include "Sudoku.h"
 
 #include "SudokuCell.h"
 #include "core/Hints.h"
-
-namespace {
-core::HintMask hintMaskOf(const SudokuCell* cell) {
-  core::HintMask mask = 0;
-  for (int v = 1; v <= 9; ++v)
-    if (cell->hintsGet(v)) mask |= static_cast<core::HintMask>(1u << v);
-  return mask;
-}
-
-void setHints(SudokuCell* cell, core::HintMask mask) {
-  for (int v = 1; v <= 9; ++v) {
-    if (mask & (1u << v))
-      cell->hintsSet(v);
-    else
-      cell->hintsRemove(v);
-  }
-}
-
-Fl_Color baseColour(const SudokuCell* cell) { return cell->readonlyGet() ? FL_GRAY : FL_LIGHT3; }
-}  // namespace
-
-void Sudoku::readValues(core::Grid& values) const {
-  for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c) values[r][c] = grid_cells_[r][c]->valueGet();
-}
+#include "core/Rules.h"
 
 void Sudoku::hints_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   game->hints();
   game->redraw();
 }
@@ -41,6 +18,7 @@ void Sudoku::hints_cb(Fl_Widget* w, void*) {
 void Sudoku::hintthis_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   if (game->hasFocusCell()) game->hintthiscell(game->focus_row_, game->focus_col_);
   game->redraw();
 }
@@ -48,6 +26,7 @@ void Sudoku::hintthis_cb(Fl_Widget* w, void*) {
 void Sudoku::updatehintsfromthis_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   if (game->hasFocusCell()) game->updatehintsfromthis(game->focus_row_, game->focus_col_);
   game->redraw();
 }
@@ -55,6 +34,7 @@ void Sudoku::updatehintsfromthis_cb(Fl_Widget* w, void*) {
 void Sudoku::showuniquehints_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   game->showuniquehints();
   if (game->getpromoteunique()) game->promoteuniquehints();
   game->check_game(false);
@@ -64,6 +44,7 @@ void Sudoku::showuniquehints_cb(Fl_Widget* w, void*) {
 void Sudoku::promoteunique_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   game->promoteuniquehints();
   game->check_game(false);
   game->redraw();
@@ -72,6 +53,7 @@ void Sudoku::promoteunique_cb(Fl_Widget* w, void*) {
 void Sudoku::removehints_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   game->removehints();
   game->redraw();
 }
@@ -79,6 +61,7 @@ void Sudoku::removehints_cb(Fl_Widget* w, void*) {
 void Sudoku::showthisvalue_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   if (game->hasFocusCell()) game->showthisvalue(game->focus_row_, game->focus_col_);
   game->redraw();
 }
@@ -86,109 +69,31 @@ void Sudoku::showthisvalue_cb(Fl_Widget* w, void*) {
 void Sudoku::removebckgrnds_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->refuseWhileBusy()) return;
+  MoveScope move(game);
   game->cleanBackgrounds();
   game->redraw();
 }
 
-void Sudoku::hints() {
-  core::Grid values;
-  readValues(values);
-  for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c)
-      if (values[r][c] == 0) setHints(grid_cells_[r][c], core::candidates(values, r, c));
-}
+void Sudoku::hints() { core::fillHints(model_.board); }
 
-void Sudoku::hintthiscell(int row, int col) {
-  if (grid_cells_[row][col]->valueGet() != 0) return;
-  core::Grid values;
-  readValues(values);
-  setHints(grid_cells_[row][col], core::candidates(values, row, col));
-}
+void Sudoku::hintthiscell(int row, int col) { core::hintCell(model_.board, row, col); }
 
-void Sudoku::updatehintsfromthis(int row, int col) {
-  const int v = grid_cells_[row][col]->valueGet();
-  if (v == 0) return;
-  core::forEachPeerWalk(row, col, [&](int r, int c) { grid_cells_[r][c]->hintsRemove(v); });
-}
+void Sudoku::updatehintsfromthis(int row, int col) { core::removeFromPeers(model_.board, row, col); }
 
-void Sudoku::removehints() {
-  for (auto& line : grid_cells_) {
-    for (SudokuCell* cell : line) {
-      cell->resetHints();
-      cell->color(baseColour(cell));
-    }
-  }
-}
+void Sudoku::removehints() { core::removeHints(model_.board); }
 
-void Sudoku::cleanBackgrounds() {
-  for (auto& line : grid_cells_) {
-    for (SudokuCell* cell : line) {
-      cell->color(baseColour(cell));
-      if (cell->uniquehintGet() != 0) cell->uniquehintSet(0);
-    }
-  }
-}
+void Sudoku::cleanBackgrounds() { core::cleanBackgrounds(model_.board); }
 
-void Sudoku::showthisvalue(int row, int col) {
-  const int v = grid_cells_[row][col]->valueGet();
-  if (v == 0) return;
-  for (auto& line : grid_cells_) {
-    for (SudokuCell* cell : line) {
-      if (cell->valueGet() == v)
-        cell->color(FL_MAGENTA);
-      else if (cell->color() == FL_MAGENTA)
-        cell->color(baseColour(cell));
-    }
-  }
-}
+void Sudoku::showthisvalue(int row, int col) { core::showThisValue(model_.board, row, col); }
 
+// What the survey does with one cell: kept under the window's name; the search itself
+// surveys the model's cells directly.
 void Sudoku::testcell(SudokuCell* cell, int* table, int pos) {
   const int index = cell->row() * 9 + cell->col();
-  core::surveyCell(cell->valueGet(), hintMaskOf(cell), table, pos, uniquehints_[index]);
+  const core::Cell& model = model_.board.cells[cell->row()][cell->col()];
+  core::surveyCell(model.value, model.hints, table, pos, uniquehints_[index]);
 }
 
-void Sudoku::showuniquehints() {
-  for (auto& line : grid_cells_) {
-    for (SudokuCell* cell : line) {
-      if (cell->uniquehintGet() != 0) {
-        cell->uniquehintSet(0);
-        cell->color(FL_LIGHT3);
-      }
-    }
-  }
+void Sudoku::showuniquehints() { core::showUniqueHints(model_.board, uniquehints_); }
 
-  core::Grid values;
-  core::HintMask masks[9][9];
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      values[r][c] = grid_cells_[r][c]->valueGet();
-      masks[r][c] = hintMaskOf(grid_cells_[r][c]);
-    }
-  }
-  core::UniqueSurvey survey;
-  int marks[9][9];
-  core::findUniqueHints(values, masks, survey, marks);
-  for (int i = 0; i < 81; ++i) uniquehints_[i] = survey.single[i];
-
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      if (marks[r][c] == 0) continue;
-      grid_cells_[r][c]->uniquehintSet(marks[r][c]);
-      grid_cells_[r][c]->color(FL_CYAN);
-    }
-  }
-}
-
-void Sudoku::promoteuniquehints() {
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      SudokuCell* cell = grid_cells_[r][c];
-      const int h = cell->uniquehintGet();
-      if (h == 0) continue;
-      cell->valueSet(h);
-      cell->uniquehintSet(0);
-      cell->color(FL_LIGHT3);
-      if (autohints_) updatehintsfromthis(r, c);
-    }
-  }
-}
+void Sudoku::promoteuniquehints() { core::promoteUniqueHints(model_.board, autohints_ != 0); }

@@ -28,12 +28,12 @@ int Sudoku::read_userdifIni() {
 void Sudoku::updateUserDifStrings() {
   std::snprintf(userdif_label_, sizeof userdif_label_, "User defined(%d)", userdif_);
   std::snprintf(userdif_title_, sizeof userdif_title_, "Sudoku - User defined difficulty(%d)",
-                puzzlecells_);
-  std::snprintf(imported_title_, sizeof imported_title_, "Sudoku - !!Imported(%d)!!", puzzlecells_);
+                model_.givens);
+  std::snprintf(imported_title_, sizeof imported_title_, "Sudoku - !!Imported(%d)!!", model_.givens);
 }
 
 void Sudoku::updateDiffSetting() {
-  if (imported_ == 0 && difficulty_ <= 3) {
+  if (model_.imported == 0 && difficulty_ <= 3) {
     difficulty_ = 4;
     prefs_.set("difficulty", 4);
     items[kMenuUserLevel].setonly();
@@ -42,13 +42,7 @@ void Sudoku::updateDiffSetting() {
 
 void Sudoku::importClearDiffRadios() { items[kMenuFirstLevel + difficulty_].clear(); }
 
-int Sudoku::calcDifficulty() {
-  int n = 0;
-  for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c)
-      if (grid_cells_[r][c]->readonlyGet()) ++n;
-  return n;
-}
+int Sudoku::calcDifficulty() { return model_.board.countGivens(); }
 
 void Sudoku::diff_cb(Fl_Widget* w, void* data) {
   Sudoku* game = gameOf(w);
@@ -57,15 +51,15 @@ void Sudoku::diff_cb(Fl_Widget* w, void* data) {
     // The toolkit already moved the radio mark; put it back: on the running level, or on
     // none in an imported game.
     for (int level = 0; level <= 4; ++level) items[kMenuFirstLevel + level].clear();
-    if (!game->imported_) items[kMenuFirstLevel + game->difficulty_].set();
+    if (!game->model_.imported) items[kMenuFirstLevel + game->difficulty_].set();
     return;
   }
   const int v = std::atoi(static_cast<const char*>(data));
-  if (game->imported_ == 0 && v == game->difficulty_) return;
+  if (game->model_.imported == 0 && v == game->difficulty_) return;
   game->difficulty_ = v;
-  game->imported_ = 0;
+  game->model_.imported = 0;
   prefs_.set("imported", 0);
-  game->hassolution_ = 1;
+  game->model_.hasSolution = 1;
   prefs_.set("hassolution", 1);
   game->new_game(static_cast<long>(std::time(nullptr)));
   game->set_title();
@@ -79,15 +73,17 @@ void Sudoku::new_cb(Fl_Widget* w, void*) {
     ui::beep(FL_BEEP_ERROR);
     return;
   }
-  if (game->grid_cells_[0][0]->color() != FL_GREEN) {
+  // A green top-left cell means a finished game: solved, or at least that cell spoiled.
+  const core::Shade topLeft = game->model_.board.cells[0][0].shade;
+  if (topLeft != core::Shade::Solved && topLeft != core::Shade::Spoiled) {
     const int answer =
         ui::choice("Are you sure you want to change the difficulty level and discard the current game?",
                    "Keep Current Game", "Start New Game", nullptr);
     if (answer == 0) return;
   }
-  game->imported_ = 0;
+  game->model_.imported = 0;
   prefs_.set("imported", 0);
-  game->hassolution_ = 1;
+  game->model_.hasSolution = 1;
   prefs_.set("hassolution", 1);
   game->set_title();
   game->new_game(static_cast<long>(std::time(nullptr)));

@@ -55,6 +55,8 @@ class GameTest : public ::testing::Test {
   std::string values() const;
   int givens() const;
   Fl_Color colour(int row, int col) const { return game->cell(row, col)->color(); }
+  // Gives a cell a highlight, as the game's operations would.
+  void shade(int row, int col, core::Shade s) { game->model().board.cells[row][col].shade = s; }
   int countColour(Fl_Color c) const;
   // Picks menu entry `index` as the toolkit does: flips a toggle or moves a radio mark
   // first, then calls the entry's callback with the menu bar.

@@ -45,7 +45,7 @@ TEST_F(Counting, MessagesAndSolutionLinesAsTheSearchFindsThem) {
     SCOPED_TRACE(c.board);
     answers.messages.clear();
     loadBoard(std::string(81, '.'), kSolution, c.board);
-    for (int i = 0; i < 81; ++i) cell(i / 9, i % 9)->color(FL_LIGHT3);
+    for (int i = 0; i < 81; ++i) shade(i / 9, i % 9, core::Shade::UserBase);
     testing::internal::CaptureStdout();
     game->numberOfSolutions();
     const std::string out = testing::internal::GetCapturedStdout();

@@ -137,7 +137,7 @@ TEST_F(Hints, UniqueHintsMarksAndTheLaterMarkWins) {
   hintsOf(0, 0, {2, 3});   // row 0 singles out 2, column 0 then 3: the column's mark wins
   hintsOf(0, 5, {3});
   cell(8, 0)->uniquehintSet(9);  // an old mark goes, and its cell back to the user colour
-  cell(8, 0)->color(FL_CYAN);
+  shade(8, 0, core::Shade::Unique);
   game->showuniquehints();
 
   const struct {
@@ -171,7 +171,7 @@ TEST_F(Hints, ShowThisValueRemoveHintsAndCleanBackgrounds) {
 
   cell(4, 4)->hintsSet(2);
   cell(4, 4)->uniquehintSet(2);
-  cell(4, 4)->color(FL_CYAN);
+  shade(4, 4, core::Shade::Unique);
   game->cleanBackgrounds();
   EXPECT_EQ(countColour(FL_MAGENTA) + countColour(FL_CYAN), 0);
   EXPECT_EQ(cell(4, 4)->hintsGet(2), 2);

@@ -143,7 +143,7 @@ TEST_F(Levels, NewPuzzleAsksUnlessTheBoardIsSolved) {
   EXPECT_EQ(stored("imported"), 0);
   EXPECT_EQ(stored("hassolution"), 1);
 
-  cell(0, 0)->color(FL_GREEN);
+  shade(0, 0, core::Shade::Spoiled);
   Sudoku::new_cb(game->menubar(), nullptr);
   EXPECT_EQ(answers.questions.size(), 2u);
 }

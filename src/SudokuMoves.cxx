@@ -1,0 +1,112 @@
+// The player's moves: what a cell asks for, carried out on the model with the automatic
+// follow-ups and the quiet check, and undo and redo of whole moves.
+#include "Sudoku.h"
+
+#include "SudokuCell.h"
+#include "core/Rules.h"
+#include "ui/Dialogs.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_ask.H>
+
+void Sudoku::cell_callback(Fl_Widget* w, void*) {
+  SudokuCell* cell = static_cast<SudokuCell*>(w);
+  gameOf(w)->applyCellRequest(cell->row(), cell->col(), cell->request());
+}
+
+void Sudoku::applyCellRequest(int row, int col, const CellRequest& request) {
+  core::Cell& cell = model_.board.cells[row][col];
+  SudokuCell* view = grid_cells_[row][col];
+  if (request.kind == CellRequest::kNone) return;
+  if (request.kind == CellRequest::kFocus) {
+    setFocusCell(row, col);
+    return;
+  }
+  const bool fromKeyboard = request.kind != CellRequest::kClick && request.kind != CellRequest::kMultiClick;
+  // The keyboard never changes a given; nothing changes the board while an animation runs.
+  if ((fromKeyboard && cell.given) || busy()) {
+    ui::beep(FL_BEEP_ERROR);
+    return;
+  }
+
+  MoveScope move(this);
+  bool updateHints = true;
+  switch (request.kind) {
+    case CellRequest::kMultiClick:
+      // A multiple click steps a given's value too; it stays a given.
+      cell.setValue(core::clickStep(model_.board, row, col));
+      [[fallthrough]];
+    case CellRequest::kClick:
+      setFocusCell(row, col);
+      Fl::focus(view);
+      break;
+    case CellRequest::kValue:
+      cell.setValue(request.digit);
+      break;
+    case CellRequest::kHint:
+      if (cell.hasHint(request.digit))
+        cell.removeHint(request.digit);
+      else
+        cell.setHint(request.digit);
+      // A pencil mark is no placed value: the peers keep their hints.
+      updateHints = false;
+      break;
+    case CellRequest::kClear:
+      // Clearing runs neither the unique-hint follow-ups nor the check.
+      cell.setValue(0);
+      if (autohints_) hintthiscell(row, col);
+      view->redraw();
+      return;
+    default:
+      return;
+  }
+  if (updateHints && autohints_) updatehintsfromthis(row, col);
+  if (autounique_) showuniquehints();
+  if (promoteunique_) promoteuniquehints();
+  check_game(false);
+  redraw();
+}
+
+Sudoku::MoveScope::MoveScope(Sudoku* game) : game_(game) {
+  if (game_->moving_++ == 0) before_ = game_->model_.board;
+}
+
+Sudoku::MoveScope::~MoveScope() {
+  if (--game_->moving_ == 0) game_->history_.record(before_, game_->model_.board);
+}
+
+bool Sudoku::undo() { return historyStep(&core::History::undo); }
+
+bool Sudoku::redo() { return historyStep(&core::History::redo); }
+
+bool Sudoku::historyStep(bool (core::History::*step)(core::Board&)) {
+  if (refuseWhileBusy()) return false;
+  if (!(history_.*step)(model_.board)) return false;
+  // A promotion or degradation undone changes the count of givens the title shows.
+  recountGivens();
+  check_game(false);
+  redraw();
+  return true;
+}
+
+int Sudoku::handle(int event) {
+  const int used = Fl_Window::handle(event);
+  if (used || event != FL_SHORTCUT) return used;
+  const int key = Fl::event_key();
+  // The toolkit would close the window on Escape; the game quits only when asked to.
+  if (key == FL_Escape) return 1;
+  const int state = Fl::event_state();
+  if (!(state & FL_CTRL) || (state & FL_ALT)) return 0;
+  if (key == 'z') {
+    if (state & FL_SHIFT)
+      redo();
+    else
+      undo();
+    return 1;
+  }
+  if (key == 'y') {
+    redo();
+    return 1;
+  }
+  return 0;
+}
