@@ -1,0 +1,187 @@
+// Printable drawings: the [saveOffline] settings and the composition of the three sizes.
+// The normal and big grids are composed whole in memory and then streamed out line by line;
+// both share one layout, told apart by the cell pitch (4 or 8 grid characters) and where
+// the nine digit places sit inside a cell.
+#include "core/Printout.h"
+
+#include <cstring>
+#include <string>
+
+#include "GetIniValue.h"
+
+namespace core {
+
+namespace {
+
+const char* const kKindLines[] = {
+    "Printable Puzzle\n",
+    "Printable Puzzle with strikethrough hints\n",
+    "Printable Game\n",
+};
+const char* const kSizeLines[] = {
+    "print dot size\n",
+    "print normal size\n",
+    "print big size\n",
+};
+const char kClosing[] = "\n\nThe End, That's all Folks!\n";
+
+bool sameIgnoringCase(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b) {
+    char x = *a, y = *b;
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return *a == *b;
+}
+
+// Looks up one pattern key; the pattern changes only when the file holds all of it.
+template <std::size_t L>
+void readPattern(std::array<char, L>& pattern, const char* key, const char* iniFile) {
+  char section[] = "saveOffline";
+  std::string k = key, file = iniFile;
+  // Cleared for every lookup, so a short value cannot pick up the tail of the previous one.
+  char buffer[L + 1];
+  std::memset(buffer, 0, sizeof buffer);
+  if (GetIniString(section, k.data(), buffer, static_cast<long>(L), file.data()) ==
+      static_cast<int>(L))
+    std::memcpy(pattern.data(), buffer, L);
+}
+
+// The character that stands for a cell's value where its digit goes.
+char digitOf(int value) { return value >= 0 && value <= 9 ? static_cast<char>('0' + value) : '?'; }
+
+// One of the two drawn sizes. A cell owns the (pitch - 1) square interior right of and below
+// its top-left corner (pitch * row, pitch * column); box lines are every third cell line.
+struct Layout {
+  int pitch;            // grid characters from one cell line to the next
+  int placeStart;       // offset of the first digit place from the cell's corner
+  int placeStep;        // distance between neighbouring digit places
+  bool blankAfterEach;  // each character followed by one blank
+  bool dotsAtPlaces;    // blank interiors with a dot at each digit place, not dots throughout
+  int side() const { return pitch - 1; }
+  int width() const { return 9 * pitch + 1; }
+};
+
+const Layout kNormal = {4, 1, 1, true, false};
+const Layout kBig = {8, 2, 2, false, true};
+
+char background(const Layout& l, int y, int x) {
+  const bool hLine = y % l.pitch == 0, vLine = x % l.pitch == 0;
+  const int box = 3 * l.pitch;
+  if (hLine && vLine) return x % box == 0 ? '#' : '+';
+  if (hLine) return y % box == 0 ? '=' : '-';
+  if (vLine) return x % box == 0 ? '"' : '|';
+  if (l.dotsAtPlaces) return (y % 2 == 0 && x % 2 == 0) ? '.' : ' ';
+  return '.';
+}
+
+class Canvas {
+ public:
+  explicit Canvas(const Layout& l)
+      : l_(l), w_(l.width()), chars_(static_cast<size_t>(w_ * w_), ' ') {
+    for (int y = 0; y < w_; ++y)
+      for (int x = 0; x < w_; ++x) at(y, x) = background(l_, y, x);
+  }
+
+  // Draws a side x side pattern into cell (r, c); `centre` takes the middle character's place.
+  void pattern(int r, int c, const char* p, char centre) {
+    const int side = l_.side(), middle = side * side / 2;
+    for (int i = 0; i < side * side; ++i)
+      at(l_.pitch * r + 1 + i / side, l_.pitch * c + 1 + i % side) = i == middle ? centre : p[i];
+  }
+
+  // Digit place i (0..8) of cell (r, c) gets ch.
+  void place(int r, int c, int i, char ch) {
+    at(l_.pitch * r + l_.placeStart + l_.placeStep * (i / 3),
+       l_.pitch * c + l_.placeStart + l_.placeStep * (i % 3)) = ch;
+  }
+
+  void streamTo(std::string& out) const {
+    for (int y = 0; y < w_; ++y) {
+      for (int x = 0; x < w_; ++x) {
+        out += chars_[static_cast<size_t>(y * w_ + x)];
+        if (l_.blankAfterEach) out += ' ';
+      }
+      out += '\n';
+    }
+  }
+
+ private:
+  char& at(int y, int x) { return chars_[static_cast<size_t>(y * w_ + x)]; }
+
+  Layout l_;
+  int w_;
+  std::string chars_;
+};
+
+// `puzzle` and `value` hold side x side characters of the canvas's layout.
+void drawCells(Canvas& canvas, const Board& board, int kind, const char* puzzle,
+               const char* value) {
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) {
+      const Cell& cell = board.at(r, c);
+      if (cell.given) {
+        canvas.pattern(r, c, puzzle, digitOf(cell.value));
+      } else if (kind == kPrintPuzzleHints) {
+        for (int i = 0; i < N; ++i) canvas.place(r, c, i, static_cast<char>('1' + i));
+      } else if (kind == kPrintGame && cell.value != 0) {
+        canvas.pattern(r, c, value, digitOf(cell.value));
+      } else if (kind == kPrintGame) {
+        for (int i = 0; i < N; ++i)
+          canvas.place(r, c, i, cell.hasHint(i + 1) ? static_cast<char>('1' + i) : '.');
+      }
+    }
+}
+
+}  // namespace
+
+void readOfflineIni(PrintSettings& settings, const char* iniFile) {
+  char section[] = "saveOffline", key[] = "Size";
+  std::string file = iniFile;
+  char size[7] = {};
+  GetIniString(section, key, size, 6, file.data());
+  if (sameIgnoringCase(size, "dot"))
+    settings.size = kPrintDot;
+  else if (sameIgnoringCase(size, "normal"))
+    settings.size = kPrintNormal;
+  else if (sameIgnoringCase(size, "big"))
+    settings.size = kPrintBig;
+  else
+    settings.size = kPrintNormal;
+
+  readPattern(settings.puzzle9, "Puzzle9", iniFile);
+  readPattern(settings.value9, "Value9", iniFile);
+  readPattern(settings.bigpuzzle49, "BigPuzzle49", iniFile);
+  readPattern(settings.bigvalue49, "BigValue49", iniFile);
+}
+
+std::string printout(const Board& board, int kind, const PrintSettings& settings) {
+  if (kind < kPrintPuzzle || kind > kPrintGame) return {};
+  const int size =
+      settings.size >= kPrintDot && settings.size <= kPrintBig ? settings.size : kPrintNormal;
+  std::string out = kKindLines[kind - 1];
+  out += kSizeLines[size];
+
+  if (size == kPrintDot) {
+    // The dot size is the puzzle alone, whatever the kind.
+    for (int r = 0; r < N; ++r) {
+      for (int c = 0; c < N; ++c) {
+        const Cell& cell = board.at(r, c);
+        out += cell.given ? digitOf(cell.value) : '.';
+      }
+      out += '\n';
+    }
+  } else {
+    const bool big = size == kPrintBig;
+    Canvas canvas(big ? kBig : kNormal);
+    drawCells(canvas, board, kind, big ? settings.bigpuzzle49.data() : settings.puzzle9.data(),
+              big ? settings.bigvalue49.data() : settings.value9.data());
+    canvas.streamTo(out);
+  }
+
+  out += kClosing;
+  return out;
+}
+
+}  // namespace core

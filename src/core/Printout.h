@@ -1,0 +1,63 @@
+// Printable text drawings of the board: the settings that shape them (size and the character
+// patterns around cells, read from the [saveOffline] section of the game's ini file) and the
+// composition of a whole drawing file as a string. Writing the file is the window's job.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "core/Model.h"
+
+namespace core {
+
+// What a drawing shows: the puzzle alone, the puzzle with all nine digits in every other cell
+// to strike through by hand, or the game in progress.
+constexpr int kPrintPuzzle = 1;
+constexpr int kPrintPuzzleHints = 2;
+constexpr int kPrintGame = 3;
+
+constexpr int kPrintDot = 0;
+constexpr int kPrintNormal = 1;
+constexpr int kPrintBig = 2;
+
+namespace detail {
+// A pattern from a string literal, without its terminator.
+template <std::size_t M>
+constexpr std::array<char, M - 1> pattern(const char (&text)[M]) {
+  std::array<char, M - 1> out{};
+  for (std::size_t i = 0; i + 1 < M; ++i) out[i] = text[i];
+  return out;
+}
+}  // namespace detail
+
+// Patterns are read row by row (three rows of three, or seven of seven). The centre character
+// is a placeholder: the cell's digit is printed in its place, so it never shows.
+struct PrintSettings {
+  int size = kPrintNormal;
+  std::array<char, 9> puzzle9 = detail::pattern("/-\\|v|\\_/");
+  std::array<char, 9> value9 = detail::pattern("---|v|---");
+  std::array<char, 49> bigpuzzle49 =
+      detail::pattern("+-----+|+   +|| + + ||  V  || + + ||+   +|+-----+");
+  std::array<char, 49> bigvalue49 =
+      detail::pattern("/-----\\|     ||     ||  V  ||     ||     |\\-----/");
+};
+
+// Reloads `settings` from section saveOffline of the ini file `iniFile`, as before every
+// drawing. The size is always recomputed: "dot", "normal" or "big" in any letter case, and
+// anything else (also a missing key or file) gives normal. A pattern is replaced only by a
+// value of its full length (longer values give their first 9 or 49 characters); otherwise
+// the one already in `settings` stays, so a custom pattern outlives the removal of its key.
+void readOfflineIni(PrintSettings& settings, const char* iniFile);
+
+// The whole drawing file for `board`: the kind line, the size line, the grid, two empty lines
+// and the closing line, with "\n" line ends (the caller opens the file in text mode).
+// Contract for input outside the game's range, which only a caller's error produces:
+// - a kind other than 1..3 gives the empty string: there is no drawing to make;
+// - a size other than 0..2 draws the normal size, as an unreadable setting does;
+// - a cell value outside 0..9 prints "?" wherever its digit would go; any non-zero value
+//   counts as "holding a value";
+// - hint bits other than 1..9 are ignored; pattern characters are printed as they are.
+std::string printout(const Board& board, int kind, const PrintSettings& settings);
+
+}  // namespace core

@@ -1,0 +1,147 @@
+// Print settings from the [saveOffline] section of the ini file: the size chosen by name alone,
+// patterns taken only when the file holds all of them, and patterns kept across reads of a
+// reused settings object. Each case writes its ini file into a fresh scratch folder.
+#include "core/Printout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using core::PrintSettings;
+
+namespace {
+
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = ::testing::TempDir() + "print-XXXXXX";
+    if (mkdtemp(pattern.data())) dir_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  }
+  bool ok() const { return !dir_.empty(); }
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+    return path(name);
+  }
+
+ private:
+  std::string dir_;
+};
+
+template <std::size_t L>
+std::string text(const std::array<char, L>& pattern) {
+  return std::string(pattern.data(), L);
+}
+
+const PrintSettings kDefaults;
+const std::string k49 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvw";
+
+TEST(PrintIni, SizeByItsNameAlone) {
+  struct Case {
+    const char* ini;  // nullptr: no file at all
+    int before, expected;
+  } cases[] = {
+      {"[saveOffline]\nSize=dot\n", 1, 0},
+      {"[saveOffline]\nSize=normal\n", 0, 1},
+      {"[saveOffline]\nSize=big\n", 0, 2},
+      {"[saveOffline]\nSize=BIG\n", 0, 2},
+      {"[saveoffline]\nsize=Dot\n", 2, 0},
+      {"[saveOffline]\nSize=big   ; the large drawing\n", 0, 2},
+      {"[saveOffline]\nSize=bigger\n", 2, 1},
+      {"[saveOffline]\nSize=dotty\n", 0, 1},
+      {"[saveOffline]\nSize=normally\n", 2, 1},
+      {"[saveOffline]\nSize=bigbig\n", 2, 1},
+      {"[saveOffline]\nSize= big\n", 2, 1},
+      {"[saveOffline]\nSize=\n", 2, 1},
+      {"[saveOffline]\nPuzzle9=abcdefghi\n", 2, 1},
+      {"[user]\nSize=big\n", 0, 1},
+      {nullptr, 2, 1},
+  };
+  for (const Case& k : cases) {
+    ScratchFolder dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string file = k.ini ? dir.write("sudoku.ini", k.ini) : dir.path("sudoku.ini");
+    PrintSettings s;
+    s.size = k.before;
+    core::readOfflineIni(s, file.c_str());
+    EXPECT_EQ(s.size, k.expected) << (k.ini ? k.ini : "no file");
+  }
+}
+
+TEST(PrintIni, PatternsOnlyWhole) {
+  enum Field { None, Puzzle9, Value9, BigPuzzle49, BigValue49 };
+  struct Case {
+    std::string line;
+    Field field;  // the one pattern that changes, None when all keep their defaults
+    std::string expected;
+    const char* what;
+  } cases[] = {
+      {"Puzzle9=abcdefghi", Puzzle9, "abcdefghi", "exactly 9"},
+      {"Puzzle9=abcdefghijkl", Puzzle9, "abcdefghi", "12 give their first 9"},
+      {"Puzzle9=  abcdefg", Puzzle9, "  abcdefg", "leading blanks count"},
+      {"Puzzle9=abcdefghi ; ours", Puzzle9, "abcdefghi", "a comment after the value"},
+      {"Puzzle9=abcdefgh", None, "", "8 are ignored"},
+      {"Puzzle9=abcd;fghi", None, "", "a ';' inside cuts it short"},
+      {"Puzzle9=abcdefg  ", None, "", "trailing blanks are stripped"},
+      {"Puzzle9=", None, "", "empty"},
+      {"Value9=jklmnopqr", Value9, "jklmnopqr", "value pattern"},
+      {"Value9=jklmnopq", None, "", "value pattern of 8"},
+      {"BigPuzzle49=" + k49, BigPuzzle49, k49, "exactly 49"},
+      {"BigPuzzle49=" + k49 + "0123456789x", BigPuzzle49, k49, "60 give their first 49"},
+      {"BigPuzzle49=" + k49.substr(0, 48), None, "", "48 are ignored"},
+      {"BigValue49=" + k49, BigValue49, k49, "big value pattern"},
+      {"BigValue49=" + k49.substr(0, 45) + "    ", None, "", "49 with trailing blanks"},
+      {"BigValue49=" + k49.substr(0, 20) + ";" + k49.substr(21), None, "", "49 with a ';'"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ScratchFolder dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string file = dir.write("sudoku.ini", "[saveOffline]\n" + k.line + "\n");
+    PrintSettings s;
+    core::readOfflineIni(s, file.c_str());
+    EXPECT_EQ(text(s.puzzle9), k.field == Puzzle9 ? k.expected : text(kDefaults.puzzle9));
+    EXPECT_EQ(text(s.value9), k.field == Value9 ? k.expected : text(kDefaults.value9));
+    EXPECT_EQ(text(s.bigpuzzle49),
+              k.field == BigPuzzle49 ? k.expected : text(kDefaults.bigpuzzle49));
+    EXPECT_EQ(text(s.bigvalue49), k.field == BigValue49 ? k.expected : text(kDefaults.bigvalue49));
+  }
+}
+
+TEST(PrintIni, DefaultsAndReuse) {
+  EXPECT_EQ(kDefaults.size, 1);
+  EXPECT_EQ(text(kDefaults.puzzle9), "/-\\|v|\\_/");
+  EXPECT_EQ(text(kDefaults.value9), "---|v|---");
+  EXPECT_EQ(text(kDefaults.bigpuzzle49), "+-----+|+   +|| + + ||  V  || + + ||+   +|+-----+");
+  EXPECT_EQ(text(kDefaults.bigvalue49), "/-----\\|     ||     ||  V  ||     ||     |\\-----/");
+
+  // A custom pattern stays once its key is gone; the size goes back to normal.
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string file =
+      dir.write("sudoku.ini",
+                "[saveOffline]\nSize=big\nPuzzle9=abcdefghi\nValue9=jklmnopqr\nBigPuzzle49=" + k49 +
+                    "\nBigValue49=" + k49 + "\n");
+  PrintSettings s;
+  core::readOfflineIni(s, file.c_str());
+  ASSERT_EQ(s.size, 2);
+  dir.write("sudoku.ini", "[saveOffline]\nPuzzle9=short\n");
+  core::readOfflineIni(s, file.c_str());
+  EXPECT_EQ(s.size, 1);
+  std::filesystem::remove(file);
+  core::readOfflineIni(s, file.c_str());
+  EXPECT_EQ(s.size, 1);
+  EXPECT_EQ(text(s.puzzle9), "abcdefghi");
+  EXPECT_EQ(text(s.value9), "jklmnopqr");
+  EXPECT_EQ(text(s.bigpuzzle49), k49);
+  EXPECT_EQ(text(s.bigvalue49), k49);
+}
+
+}  // namespace
