@@ -38,7 +38,8 @@ void Sudoku::applyCellRequest(int row, int col, const CellRequest& request) {
       [[fallthrough]];
     case CellRequest::kClick:
       setFocusCell(row, col);
-      Fl::focus(view);
+      // Only a shown window has a keyboard focus to give.
+      if (shown()) Fl::focus(view);
       break;
     case CellRequest::kValue:
       cell.setValue(request.digit);
