@@ -12,9 +12,8 @@ namespace platform {
 // the permissions of the one it replaces, or gets 0666 less the umask when there was none.
 // Fails, leaving everything as it was and no temporary file behind, when the folder is
 // missing or not writable, when the target is read-only for the player, a folder or another
-// non-regular file, or when
-// writing, syncing or closing fails (a full disk, a file size limit). On failure `error`,
-// when given, says what went wrong.
+// non-regular file, or when writing, syncing or closing fails (a full disk, a file size
+// limit). On failure `error`, when given, says what went wrong.
 bool writeFileSafely(const std::string& path, const std::string& bytes,
                      std::string* error = nullptr);
 
