@@ -71,16 +71,17 @@ class Restart(GameTest):
             self.assertEqual(grey_count(g), 50)
             g.quit()
 
-    def test_termination_signal_saves_the_board(self):
-        with Game(prefs={"hassound": 0}) as g:
-            shot = g.shot()
-            empty = [(r, c) for r in range(9) for c in range(9)
-                     if g.cell_rgb(r, c, shot) == g.colour(FL_LIGHT3)]
-            g.click_cell(*empty[0])
-            g.key("6")
-            g.proc.send_signal(signal.SIGTERM)
-            self.assertEqual(g.wait_exit(10), 0)
-            self.assertEqual(g.prefs()["state%d.%d" % empty[0]], 6)
+    def test_termination_signals_save_the_board(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with self.subTest(signal=sig.name), Game(prefs={"hassound": 0}) as g:
+                shot = g.shot()
+                empty = [(r, c) for r in range(9) for c in range(9)
+                         if g.cell_rgb(r, c, shot) == g.colour(FL_LIGHT3)]
+                g.click_cell(*empty[0])
+                g.key("6")
+                g.proc.send_signal(sig)
+                self.assertEqual(g.wait_exit(10), 0)
+                self.assertEqual(g.prefs()["state%d.%d" % empty[0]], 6)
 
 
 class LevelsAndSettings(GameTest):

@@ -100,7 +100,9 @@ class CellInput(GameTest):
 
             g.start()
             g.click_cell(0, 1)
-            g.key("BackSpace")  # clears the value and the hints
+            self.assertGreater(self.ink_pixels(g, g.shot(), 0, 1), 20)
+            g.key("BackSpace")  # clears the value and the hints, on the screen too
+            self.assertLess(self.ink_pixels(g, g.shot(), 0, 1), 5)
             g.click_cell(0, 3)
             g.key("Delete")
             g.click_cell(0, 5)
@@ -110,6 +112,28 @@ class CellInput(GameTest):
             p = g.prefs()
             self.assertEqual((p["state0.1"], p["test30.1"]), (0, 0))
             self.assertEqual((p["state0.3"], p["state0.5"]), (0, 0))
+
+    def test_undo_and_redo_keys(self):
+        with Game(prefs=seeded()) as g:
+            g.click_cell(0, 1)
+            g.key("5")
+            g.key("shift+3")
+            g.key("ctrl+r")  # Restart Game empties the cell
+            self.assertLess(self.ink_pixels(g, g.shot(), 0, 1), 5)
+            g.key("ctrl+z")  # the restart
+            self.assertGreater(self.ink_pixels(g, g.shot(), 0, 1), 20)
+            g.key("ctrl+z")  # the hint
+            self.assertEqual(self.red_pixels(g, g.shot(), 0, 1, 33, 4), 0)
+            g.key("ctrl+shift+z")  # the hint again
+            self.assertGreater(self.red_pixels(g, g.shot(), 0, 1, 33, 4), 3)
+            g.key("ctrl+z", "ctrl+z")  # the hint, then the value
+            self.assertLess(self.ink_pixels(g, g.shot(), 0, 1), 5)
+            g.key("ctrl+y")
+            g.key("Escape")  # no longer ends the game
+            self.assertTrue(g.running())
+            self.assertEqual(g.quit(), 0)
+            p = g.prefs()
+            self.assertEqual((p["state0.1"], p["test30.1"]), (5, 0))
 
     def test_multiple_clicks_step_the_value(self):
         with Game(prefs=seeded()) as g:

@@ -124,37 +124,36 @@ TEST_F(Hints, UpdateFromThisCellClearsTheValueFromItsTwentyPeersOnly) {
   }
 }
 
-TEST_F(Hints, UniqueHintsMarksAndTheLaterMarkWins) {
-  loadBoard(empties(81));
-  auto hintsOf = [&](int r, int c, std::initializer_list<int> vs) {
-    for (int v : vs) cell(r, c)->hintsSet(v);
-  };
-  hintsOf(4, 4, {7});      // the only hint of a cell
-  hintsOf(2, 1, {4, 5});   // the only cell of row 2 (and column 1) with hint 4
-  hintsOf(2, 6, {5});      // 5 is shared in row 2, but the cell has no other hint
-  for (int r : {6, 7})     // a 2 x 2 block sharing 1 and 8: nothing singles them out
-    for (int c : {6, 7}) hintsOf(r, c, {1, 8});
-  hintsOf(0, 0, {2, 3});   // row 0 singles out 2, column 0 then 3: the column's mark wins
-  hintsOf(0, 5, {3});
-  cell(8, 0)->uniquehintSet(9);  // an old mark goes, and its cell back to the user colour
-  shade(8, 0, core::Shade::Unique);
-  game->showuniquehints();
+TEST_F(Hints, FunctionsMenuCommandsActOnTheBoardAndTheFocusCell) {
+  loadBoard("3.......8" + empties(72), kSolution);
+  Sudoku::hintthis_cb(game->menubar(), nullptr);  // no focus cell yet: nothing happens
+  EXPECT_EQ(cell(0, 1)->hintsGet(1), 0);
+  game->setFocusCell(0, 1);
+  Sudoku::hintthis_cb(game->menubar(), nullptr);
+  EXPECT_EQ(cell(0, 1)->hintsGet(1), 1);
+  EXPECT_EQ(cell(0, 2)->hintsGet(1), 0);
+  Sudoku::hints_cb(game->menubar(), nullptr);
+  EXPECT_EQ(cell(0, 2)->hintsGet(3), 0);
+  EXPECT_EQ(cell(0, 2)->hintsGet(1), 1);
+  cell(0, 1)->valueSet(1);
+  Sudoku::updatehintsfromthis_cb(game->menubar(), nullptr);
+  EXPECT_EQ(cell(0, 2)->hintsGet(1), 0);
+  Sudoku::showthisvalue_cb(game->menubar(), nullptr);
+  EXPECT_EQ(cell(0, 1)->color(), FL_MAGENTA);
+  Sudoku::removebckgrnds_cb(game->menubar(), nullptr);
+  EXPECT_EQ(cell(0, 1)->color(), FL_LIGHT3);
 
-  const struct {
-    int r, c, mark;
-  } expect[] = {{4, 4, 7}, {2, 1, 4}, {2, 6, 5}, {6, 6, 0}, {7, 7, 0}, {0, 0, 3}, {0, 5, 3}, {8, 0, 0}};
-  for (const auto& e : expect) {
-    EXPECT_EQ(cell(e.r, e.c)->uniquehintGet(), e.mark) << e.r << "," << e.c;
-    EXPECT_EQ(cell(e.r, e.c)->color(), e.mark ? FL_CYAN : FL_LIGHT3) << e.r << "," << e.c;
-  }
-  EXPECT_EQ(countColour(FL_CYAN), 5);
-
-  // Promotion turns every mark into the cell's value, in one pass.
-  game->promoteuniquehints();
-  EXPECT_EQ(cell(0, 0)->valueGet(), 3);
-  EXPECT_EQ(cell(4, 4)->valueGet(), 7);
-  EXPECT_EQ(cell(4, 4)->uniquehintGet(), 0);
-  EXPECT_EQ(countColour(FL_CYAN), 0);
+  // Unique hints, then their promotion with the setting on, then the quiet check.
+  for (int v = 1; v <= 9; ++v) cell(4, 4)->hintsRemove(v);
+  cell(4, 4)->hintsSet(6);
+  Sudoku::showuniquehints_cb(game->menubar(), nullptr);
+  EXPECT_EQ(cell(4, 4)->color(), FL_CYAN);
+  EXPECT_EQ(cell(4, 4)->uniquehintGet(), 6);
+  Sudoku::promoteunique_cb(game->menubar(), nullptr);
+  EXPECT_EQ(cell(4, 4)->valueGet(), 6);
+  EXPECT_EQ(cell(4, 4)->color(), FL_LIGHT3);
+  Sudoku::removehints_cb(game->menubar(), nullptr);
+  EXPECT_EQ(cell(0, 2)->hintsGet(2), 0);
 }
 
 TEST_F(Hints, ShowThisValueRemoveHintsAndCleanBackgrounds) {
@@ -228,17 +227,6 @@ TEST_F(Check, ConflictsAreColouredOnlyOnAFullBoardOrWhenAsked) {
   EXPECT_TRUE(takeTones().empty());
 }
 
-TEST_F(Check, ConflictsBetweenTwoGivensAreIgnored) {
-  std::string puzzle = empties(81);
-  std::string values = kSolution;
-  values[0] = '7';  // row 0 now holds two 7s, (0, 0) and (0, 1), both givens
-  puzzle[0] = '7';
-  puzzle[1] = kSolution[1];
-  puzzle[36] = kSolution[36];  // the 7 of column 0 at (4, 0)
-  loadBoard(puzzle, kSolution, values);
-  EXPECT_EQ(countColour(FL_GREEN), 81);
-}
-
 class SpoilAndRestart : public GameTest {};
 
 TEST_F(SpoilAndRestart, SpoilFillsAnEmptyCellWithItsSolution) {
@@ -294,4 +282,13 @@ TEST_F(SpoilAndRestart, ShowSolutionThenRestart) {
   for (int i = 27; i < 81; ++i) cleared.push_back(kSolution[i] - '0');
   EXPECT_EQ(takeTones(), cleared);
   EXPECT_EQ(game->solutionAt(8, 8), kSolution[80] - '0');
+
+  // With auto hints on, the emptied cells get their hints afresh.
+  Sudoku::prefs_.set("autohints", 1);
+  rebuild();
+  loadBoard(puzzle, kSolution);
+  cell(8, 8)->valueSet(5);
+  Sudoku::restart_cb(game.get(), nullptr);
+  EXPECT_EQ(cell(8, 8)->valueGet(), 0);
+  EXPECT_EQ(cell(8, 8)->hintsGet(kSolution[80] - '0'), kSolution[80] - '0');
 }

@@ -149,12 +149,17 @@ TEST_F(Levels, NewPuzzleAsksUnlessTheBoardIsSolved) {
 }
 
 TEST_F(Levels, EditingAGeneratedPuzzleMakesItUserDefined) {
-  game->new_game(3);
-  game->updateDiffSetting();
-  EXPECT_EQ(game->difficulty(), 4);
-  EXPECT_EQ(stored("difficulty"), 4);
-  EXPECT_TRUE(marked(kUser));
-  EXPECT_FALSE(marked(kEasy));
+  for (int level = 0; level <= 3; ++level) {
+    SCOPED_TRACE(level);
+    Sudoku::prefs_.set("difficulty", level);
+    rebuild();
+    game->new_game(3);
+    game->updateDiffSetting();
+    EXPECT_EQ(game->difficulty(), 4);
+    EXPECT_EQ(stored("difficulty"), 4);
+    EXPECT_TRUE(marked(kUser));
+    EXPECT_FALSE(marked(kEasy + level));
+  }
 
   Sudoku::prefs_.set("difficulty", 1);
   Sudoku::prefs_.set("imported", 1);

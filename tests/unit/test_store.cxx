@@ -1,6 +1,10 @@
 // The game kept in the preferences store: what a save writes and what a restore rebuilds.
 #include "support/GameFixture.h"
 
+#include <map>
+
+#include "core/StoreCodec.h"
+
 using testgame::GameTest;
 
 namespace {
@@ -107,7 +111,46 @@ TEST_F(Store, DamagedValuesAreReadAsEmpty) {
   for (int v : {1, 2, 4, 5, 6, 7, 8, 9}) EXPECT_EQ(cell(8, 5)->hintsGet(v), 0) << v;
   EXPECT_EQ(game->difficulty(), 0);
   EXPECT_STREQ(game->label(), "Sudoku - Easy");
-  // The damaged cell neither crashes the check nor reaches a tone.
+  // The damaged cells neither crash the solution nor reach a tone: the solution shows its
+  // one unreadable digit as an empty cell, and a restart empties the user cells again.
+  takeTones();
   game->showSolution_game();
+  EXPECT_EQ(cell(8, 6)->valueGet(), 0);
+  EXPECT_EQ(cell(8, 8)->valueGet(), kSolution[80] - '0');
+  for (int v : takeTones()) EXPECT_TRUE(v >= 1 && v <= 9) << v;
   Sudoku::restart_cb(game.get(), nullptr);
+  EXPECT_EQ(values(), kSolution.substr(0, 40) + std::string(41, '.'));
+  for (int v : takeTones()) EXPECT_TRUE(v >= 1 && v <= 9) << v;
+}
+
+TEST(StoreCodec, EveryHintSlotAndFlagRoundTrips) {
+  core::Game game;
+  game.board.cells[3][7].setHint(1);
+  game.board.cells[3][7].setHint(9);
+  game.board.cells[0][0].setValue(5);
+  game.board.cells[0][0].given = true;
+  game.board.cells[8][8].setValue(4);
+  game.board.cells[8][8].setHint(2);
+  game.solution[8][8] = 4;
+  std::map<std::string, int> store;
+  core::saveBoard(game, [&](const char* key, int v) { store[key] = v; });
+  EXPECT_EQ(store.size(), 81u * 13u);
+  EXPECT_EQ(store["test13.7"], 1);
+  EXPECT_EQ(store["test93.7"], 9);
+  EXPECT_EQ(store["test03.7"], 0);
+  EXPECT_EQ(store["readonly0.0"], 1);
+  EXPECT_EQ(store["state8.8"], 4);
+  EXPECT_EQ(store["value8.8"], 4);
+
+  core::Game back;
+  const core::RestoredBoard r = core::restoreBoard(back, [&](const char* key, int& v) {
+    auto it = store.find(key);
+    if (it == store.end()) return false;
+    v = it->second;
+    return true;
+  });
+  EXPECT_FALSE(r.noUserCell);
+  EXPECT_TRUE(r.hintsRestored);
+  EXPECT_TRUE(back.board.sameContent(game.board));
+  EXPECT_EQ(back.solution[8][8], 4);
 }
