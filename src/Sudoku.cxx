@@ -141,12 +141,6 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
   focus_row_ = -1;
   focus_col_ = -1;
   input_ended_ = false;
-  printsize_ = 1;
-
-  std::memcpy(puzzle9_, "/-\\|v|\\_/", 9);
-  std::memcpy(value9_, "---|v|---", 9);
-  std::memcpy(bigpuzzle49_, "+-----+|+   +|| + + ||  V  || + + ||+   +|+-----+", 49);
-  std::memcpy(bigvalue49_, "/-----\\|     ||     ||  V  ||     ||     |\\-----/", 49);
 
   userdif_ = read_userdifIni();
   model_.givens = userdif_;

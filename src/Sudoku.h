@@ -19,6 +19,7 @@
 #include "core/Generator.h"
 #include "core/History.h"
 #include "core/Model.h"
+#include "core/Printout.h"
 
 class SudokuCell;
 class SudokuSound;
@@ -146,6 +147,10 @@ class Sudoku : public Fl_Window {
   static void savepuzzle_cb(Fl_Widget* w, void* data);
   static void savegame_cb(Fl_Widget* w, void* data);
   static void loadgame_cb(Fl_Widget* w, void* data);
+  // Steps 2 to 8 of "&Load Game": the file onto the board, or the game restored.
+  void loadGame(const char* name);
+  // Writes a puzzle, game or printable file safely; tells the player when it fails.
+  bool writeOrTell(const char* name, const std::string& bytes);
 
   // ---- printable output ----
   static void printpuzzle_cb(Fl_Widget* w, void* data);
@@ -237,12 +242,9 @@ class Sudoku : public Fl_Window {
   // The player's moves since the puzzle was made, imported, loaded or restored; not kept.
   core::History history_;
 
-  // Printable-output patterns and size, reloaded from sudoku.ini before every output.
-  char puzzle9_[9];
-  char value9_[9];
-  char bigpuzzle49_[49];
-  char bigvalue49_[49];
-  int printsize_;
+  // Printable-output size and patterns (the defaults until sudoku.ini gives others),
+  // reloaded from sudoku.ini before every output.
+  core::PrintSettings print_;
 
   // Settings flags (0 or 1), each written to the store in the same step as it changes.
   int hassound_;

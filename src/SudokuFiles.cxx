@@ -1,10 +1,125 @@
-// Puzzle strings, puzzle files and game files. Not built yet: the menu entries are wired
-// and do nothing.
+// Puzzle strings, puzzle files and game files: the menu commands. Parsing and composing the
+// texts is core/GameFiles; here they meet the dialogs, the store and the views. Every save
+// goes through the safe writer, so a failed save is reported and never costs the old file.
 #include "Sudoku.h"
 
-void Sudoku::input_cb(Fl_Widget*, void*) {}
-void Sudoku::input_game(char*) {}
-int Sudoku::getNextValue(char*, int) { return 0; }
-void Sudoku::savepuzzle_cb(Fl_Widget*, void*) {}
-void Sudoku::savegame_cb(Fl_Widget*, void*) {}
-void Sudoku::loadgame_cb(Fl_Widget*, void*) {}
+#include "core/GameFiles.h"
+#include "platform/SafeFile.h"
+#include "ui/Dialogs.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+// The text the input box offers: a puzzle of 17 givens.
+constexpr const char* kExamplePuzzle =
+    ".1......9...3..8........6......124..7.3......5........8..6.........4..2....7...5.";
+}  // namespace
+
+bool Sudoku::writeOrTell(const char* name, const std::string& bytes) {
+  if (platform::writeFileSafely(name, bytes)) return true;
+  ui::message(core::kUnableToWrite, name);
+  return false;
+}
+
+int Sudoku::getNextValue(char* text, int position) {
+  return core::nextPuzzleValue(text, position, input_ended_);
+}
+
+void Sudoku::input_game(char* text) {
+  input_ended_ = false;
+  const core::ImportLength length = core::importPuzzle(model_, text);
+  input_ended_ = length == core::ImportLength::TooShort;
+  if (const char* message = core::importLengthMessage(length)) {
+    // The board is filled before the player reads the message.
+    redraw();
+    ui::message("%s", message);
+  }
+}
+
+void Sudoku::input_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  if (game->refuseWhileBusy()) return;
+  const char* answer = ui::input("new sudoku:", kExamplePuzzle);
+  if (!answer) return;
+  // The box's own buffer changes with the next dialog.
+  std::string text = answer;
+  std::printf("import=%s\n", text.c_str());
+  std::fflush(stdout);
+  game->input_game(&text[0]);
+  game->model_.imported = 1;
+  prefs_.set("imported", 1);
+  game->model_.hasSolution = 0;
+  prefs_.set("hassolution", 0);
+  game->importClearDiffRadios();
+  game->recountGivens();
+  if (game->autohints_) game->hints();
+  if (game->autounique_) game->showuniquehints();
+  if (game->promoteunique_) game->promoteuniquehints();
+  game->history_.clear();
+  game->check_game(false);
+  game->redraw();
+}
+
+void Sudoku::savepuzzle_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  if (game->refuseWhileBusy()) return;
+  const char* name = ui::fileChooser("save puzzle", "*.sdk", ".", 0);
+  if (!name) return;
+  game->writeOrTell(name, core::puzzleFileText(game->model_.board));
+}
+
+void Sudoku::savegame_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  if (game->refuseWhileBusy()) return;
+  const char* name = ui::fileChooser("save game", "*.su", ".", 0);
+  if (!name) return;
+  game->writeOrTell(name, core::gameFileText(game->model_.board));
+}
+
+void Sudoku::loadgame_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  if (game->refuseWhileBusy()) return;
+  const char* chosen = ui::fileChooser("load game", "*.su", ".", 0);
+  if (!chosen) return;
+  const std::string name = chosen;
+  game->loadGame(name.c_str());
+  // Whatever the outcome, the level's mark goes and the title follows the board.
+  game->importClearDiffRadios();
+  game->recountGivens();
+}
+
+void Sudoku::loadGame(const char* name) {
+  std::string bytes;
+  if (!core::readGameFileBytes(name, bytes)) {
+    ui::message(core::kUnableToOpen, name);
+    return;
+  }
+  // The game as it is goes to the store first: a bad file brings it back from there.
+  save_pref_game();
+  const core::GameFileLoad load = core::parseGameFile(bytes);
+  if (load.ok()) {
+    model_.board = load.board;
+    model_.imported = 1;
+    prefs_.set("imported", 1);
+    model_.hasSolution = 0;
+    prefs_.set("hassolution", 0);
+    history_.clear();
+    redraw();
+    return;
+  }
+  if (load.failure == core::LoadFailure::InvalidCharacter) {
+    ui::message(core::kInvalidCharacter, load.position, load.row, load.col);
+  } else {
+    std::printf(core::kWrongFormat, load.line, load.text.c_str());
+    std::fflush(stdout);
+  }
+  std::printf("%s", core::kQuitReading);
+  std::fflush(stdout);
+  // The restore starts a new history; the game it brings back is the one the player had, so
+  // their moves stay undoable.
+  const core::History kept = history_;
+  load_pref_game();
+  history_ = kept;
+  redraw();
+}

@@ -1,54 +1,210 @@
-// The game's plain rules without a window: reproduces what a command of the game computes,
-// for bug reports, scripts and benchmarks.
-//   sudoku-core count <81 chars>   the solution counter: each solution found with the checks
-//                                  made up to it, then the number of solutions and of checks.
-// A board is 81 characters, row by row: '1'-'9' a value, '.' or '0' an empty cell.
+// The game's plain rules without a window: what a command of the game computes, for bug
+// reports, scripts and benchmarks. See usage() for the commands.
+//
+// A BOARD argument is either 81 characters row by row ('1'-'9' a given, '.' or '0' an empty
+// cell) or the name of a game or puzzle file, read as "Load Game" reads it (givens, the
+// player's values and hints). Boards are printed as game files: the puzzle line, then one
+// "r,c:v" line per cell with its hints.
+#include "GetIniValue.h"
 #include "core/Counter.h"
+#include "core/GameFiles.h"
+#include "core/Generator.h"
+#include "core/Printout.h"
+#include "core/Rules.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: sudoku-core count <81 chars: '1'-'9' a value, '.' or '0' an empty cell>\n");
+  std::fprintf(stderr,
+               "usage: sudoku-core COMMAND ...\n"
+               "  generate --level N --seed S   a new puzzle of level 0..4 (4 reads sudoku.ini):\n"
+               "                                the puzzle line, then the solution line\n"
+               "  hints BOARD                   the board with the hints of every empty cell\n"
+               "  unique BOARD                  the unique hints (of the board's hints, or of\n"
+               "                                fresh ones when it has none): \"r,c=v\" lines\n"
+               "  check BOARD                   \"conflict r,c\" per user cell in conflict, then\n"
+               "                                \"solved\" or \"not solved\" (exit status 0 or 1)\n"
+               "  count BOARD                   the solution counter: each solution found with\n"
+               "                                the checks made up to it, then the totals\n"
+               "  import TEXT                   a typed puzzle string as \"Input Puzzle\" takes it\n"
+               "  load FILE                     the board of a game file, or the exact failure\n"
+               "  print --kind 1|2|3 --size dot|normal|big BOARD\n"
+               "                                the printable drawing (patterns from sudoku.ini)\n"
+               "BOARD: 81 characters ('1'-'9', '.' or '0') or a game or puzzle file.\n");
   return 2;
 }
 
-bool parseBoard(const char* text, int board[9][9]) {
+bool isBoardText(const char* text) {
   if (std::strlen(text) != 81) return false;
-  for (int i = 0; i < 81; ++i) {
-    const char ch = text[i];
-    if (ch >= '1' && ch <= '9') board[i / 9][i % 9] = ch - '0';
-    else if (ch == '.' || ch == '0') board[i / 9][i % 9] = 0;
-    else return false;
-  }
+  for (const char* p = text; *p; ++p)
+    if (!((*p >= '1' && *p <= '9') || *p == '.' || *p == '0')) return false;
   return true;
 }
 
-int count(const char* text) {
-  int board[9][9];
-  if (!parseBoard(text, board)) {
-    std::fprintf(stderr, "sudoku-core: not a board of 81 characters: %s\n", text);
-    return 2;
+// Prints the failure as the game reports it; false when there is no board.
+bool readBoard(const char* arg, core::Board& board) {
+  if (isBoardText(arg)) {
+    core::Game game;
+    core::importPuzzle(game, arg);
+    board = game.board;
+    return true;
   }
-  const core::CountResult result = core::countSolutions(board);
+  std::string bytes;
+  if (!core::readGameFileBytes(arg, bytes)) {
+    std::printf(core::kUnableToOpen, arg);
+    return false;
+  }
+  const core::GameFileLoad load = core::parseGameFile(bytes);
+  switch (load.failure) {
+    case core::LoadFailure::NoFailure:
+      board = load.board;
+      return true;
+    case core::LoadFailure::InvalidCharacter:
+      std::printf(core::kInvalidCharacter, load.position, load.row, load.col);
+      break;
+    case core::LoadFailure::WrongFormat:
+      std::printf(core::kWrongFormat, load.line, load.text.c_str());
+      break;
+  }
+  std::printf("%s\n", core::kQuitReading);
+  return false;
+}
+
+int generate(int level, long seed) {
+  if (level < 0 || level > 4) return usage();
+  int userCount = 28;
+  if (level == 4) {
+    userCount = GetIniInt(const_cast<char*>("user"), const_cast<char*>("Difficulty"), 28,
+                          const_cast<char*>("sudoku.ini"));
+    if (userCount > 80 || userCount <= 0) userCount = 28;
+  }
+  int solution[9][9];
+  bool given[9][9];
+  core::generatePuzzle(seed, core::givensForLevel(level, userCount), solution, given);
+  std::string puzzle, full;
+  for (int i = 0; i < 81; ++i) {
+    const char digit = static_cast<char>('0' + solution[i / 9][i % 9]);
+    puzzle += given[i / 9][i % 9] ? digit : '.';
+    full += digit;
+  }
+  std::printf("%s\n%s\n", puzzle.c_str(), full.c_str());
+  return 0;
+}
+
+int unique(core::Board board) {
+  bool anyHint = false;
+  board.forEach([&anyHint](core::Cell& cell, int, int) { anyHint = anyHint || cell.hints != 0; });
+  if (!anyHint) core::fillHints(board);
+  signed char single[81];
+  core::showUniqueHints(board, single);
+  board.forEach([](core::Cell& cell, int r, int c) {
+    if (cell.unique) std::printf("%d,%d=%d\n", r, c, cell.unique);
+  });
+  return 0;
+}
+
+int check(core::Board board) {
+  const bool solved = core::checkBoard(board, true);
+  board.forEach([](core::Cell& cell, int r, int c) {
+    if (cell.shade == core::Shade::Conflict) std::printf("conflict %d,%d\n", r, c);
+  });
+  std::printf("%s\n", solved ? "solved" : "not solved");
+  return solved ? 0 : 1;
+}
+
+int count(const core::Board& board) {
+  int values[9][9];
+  board.values(values);
+  const core::CountResult result = core::countSolutions(values);
   for (int s = 0; s < result.solutions; ++s) {
     std::string digits;
     for (int r = 0; r < 9; ++r)
       for (int c = 0; c < 9; ++c) digits += static_cast<char>('0' + result.found[s].grid[r][c]);
-    std::printf("Solution [%d] checks:%llu => %s\n", s + 1, static_cast<unsigned long long>(result.found[s].checks),
-                digits.c_str());
+    std::printf("Solution [%d] checks:%llu => %s\n", s + 1,
+                static_cast<unsigned long long>(result.found[s].checks), digits.c_str());
   }
-  std::printf("solutions: %d%s\nchecks: %llu%s\n", result.solutions, result.solutions == 2 ? " (stopped at the second)" : "",
-              static_cast<unsigned long long>(result.checks), result.checksOverflow ? " (more than that: the count passed 2^64-1)" : "");
+  std::printf("solutions: %d%s\nchecks: %llu%s\n", result.solutions,
+              result.solutions == 2 ? " (stopped at the second)" : "",
+              static_cast<unsigned long long>(result.checks),
+              result.checksOverflow ? " (more than that: the count passed 2^64-1)" : "");
   return 0;
+}
+
+int import(const char* text) {
+  core::Game game;
+  const char* message = core::importLengthMessage(core::importPuzzle(game, text));
+  std::fputs(core::gameFileText(game.board).c_str(), stdout);
+  if (message) std::fputs(message, stdout);
+  return 0;
+}
+
+int print(int kind, const char* size, const core::Board& board) {
+  core::PrintSettings settings;
+  core::readOfflineIni(settings, "sudoku.ini");
+  // The size named here wins over the ini file's.
+  if (std::strcmp(size, "dot") == 0)
+    settings.size = core::kPrintDot;
+  else if (std::strcmp(size, "normal") == 0)
+    settings.size = core::kPrintNormal;
+  else if (std::strcmp(size, "big") == 0)
+    settings.size = core::kPrintBig;
+  else
+    return usage();
+  if (kind < 1 || kind > 3) return usage();
+  std::fputs(core::printout(board, kind, settings).c_str(), stdout);
+  return 0;
+}
+
+// The value of option `name` in argv[from..argc), or null.
+const char* option(int argc, char** argv, int from, const char* name) {
+  for (int i = from; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
+  return nullptr;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "count") == 0) return count(argv[2]);
-  return usage();
+  if (argc < 2) return usage();
+  const std::string command = argv[1];
+  if (command == "generate") {
+    const char* level = option(argc, argv, 2, "--level");
+    const char* seed = option(argc, argv, 2, "--seed");
+    if (!level || !seed || argc != 6) return usage();
+    return generate(std::atoi(level), std::atol(seed));
+  }
+  if (command == "print") {
+    const char* kind = option(argc, argv, 2, "--kind");
+    const char* size = option(argc, argv, 2, "--size");
+    if (!kind || !size || argc != 7) return usage();
+    core::Board board;
+    if (!readBoard(argv[6], board)) return 1;
+    return print(std::atoi(kind), size, board);
+  }
+  if (argc != 3) return usage();
+  if (command == "import") return import(argv[2]);
+  core::Board board;
+  if (command == "hints" || command == "unique" || command == "check" || command == "count" ||
+      command == "load") {
+    if (!readBoard(argv[2], board)) return 1;
+  } else {
+    return usage();
+  }
+  if (command == "hints") {
+    core::fillHints(board);
+    std::fputs(core::gameFileText(board).c_str(), stdout);
+    return 0;
+  }
+  if (command == "load") {
+    std::fputs(core::gameFileText(board).c_str(), stdout);
+    return 0;
+  }
+  if (command == "unique") return unique(board);
+  if (command == "check") return check(board);
+  return count(board);
 }

@@ -52,11 +52,13 @@ constexpr const char* kInvalidCharacter =
 constexpr const char* kWrongFormat = "wrong format in line %d: [%s]\n";  // standard output
 constexpr const char* kQuitReading = "quited reading file";              // no line end
 constexpr const char* kUnableToOpen = "Unable to open file (%s)\n";      // message box
+// A puzzle, game or printable file that could not be written (message box).
+constexpr const char* kUnableToWrite = "Unable to write file (%s)\n";
 
-enum class LoadFailure { None, InvalidCharacter, WrongFormat };
+enum class LoadFailure { NoFailure, InvalidCharacter, WrongFormat };
 
 struct GameFileLoad {
-  LoadFailure failure = LoadFailure::None;
+  LoadFailure failure = LoadFailure::NoFailure;
   // With no failure: the board to show. Its cells start empty, as user cells on the base
   // shade without hints or unique marks, then take the puzzle line and the cell lines.
   Board board;
@@ -67,7 +69,7 @@ struct GameFileLoad {
   int line = 0;
   std::string text;
 
-  bool ok() const { return failure == LoadFailure::None; }
+  bool ok() const { return failure == LoadFailure::NoFailure; }
 };
 
 // Longest line the reader takes; a longer one is cut to this and every read after it finds
