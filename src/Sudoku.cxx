@@ -124,6 +124,8 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
   grid_->end();
   end();
 
+  // Message boxes, questions and the input box name the game in their title bar.
+  fl_message_title_default("Sudoku");
   platform::setWindowIcon(this);
   callback(close_cb);
   resizable(grid_);

@@ -27,6 +27,8 @@ _BUILD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "b
 SUDOKU = os.path.abspath(os.environ.get("SUDOKU_BIN", os.path.join(_BUILD, "sudoku")))
 XSHOT = os.path.abspath(os.environ.get("XSHOT_BIN", os.path.join(_BUILD, "tests/e2e/xshot")))
 FLCOLORS = os.path.abspath(os.environ.get("FLCOLORS_BIN", os.path.join(_BUILD, "tests/e2e/flcolors")))
+XPASTE = os.path.abspath(os.environ.get("XPASTE_BIN", os.path.join(_BUILD, "tests/e2e/xpaste")))
+CORE = os.path.abspath(os.environ.get("CORE_BIN", os.path.join(_BUILD, "sudoku-core")))
 VENDOR = "sudoku-fl"
 
 # Toolkit colour indices the game uses.
@@ -309,6 +311,56 @@ class Game:
             marks.append(dark >= 4)
         self.key("Escape")
         return marks
+
+    # ---- dialogs ----
+    def visible_windows(self):
+        return self.search(".*", visible=True)
+
+    def new_window(self, before, what="a dialog"):
+        """The first visible window that was not in `before`, once it shows."""
+        return wait_for(lambda: [w for w in self.visible_windows() if w not in before],
+                        what=what)[0]
+
+    def wait_closed(self, window, what="the dialog to close"):
+        wait_for(lambda: window not in self.visible_windows(), what=what)
+
+    def paste_into(self, window, text):
+        """Replaces the text of the focused field of `window` by `text`, through the
+        clipboard (the file chooser would complete a typed name at every "/")."""
+        paste = subprocess.Popen([XPASTE, text], env=self.env, stdout=subprocess.PIPE)
+        try:
+            paste.stdout.readline()
+            self.xdotool("windowfocus", "--sync", window, check=False)
+            self.xdotool("key", "ctrl+a", "ctrl+v")
+            time.sleep(0.2)
+        finally:
+            paste.terminate()
+            paste.wait()
+            paste.stdout.close()
+
+    def answer(self, keys, text, what="the dialog"):
+        """Gives a command that opens a text box or a file chooser (`keys`, or a callable
+        that gives it), enters `text` and presses Return. Returns the dialog's title."""
+        before = self.visible_windows()
+        keys() if callable(keys) else self.key(keys)
+        dialog = self.new_window(before, what)
+        time.sleep(0.2)
+        title = self.title(dialog)
+        self.paste_into(dialog, text)
+        self.xdotool("key", "Return")
+        self.wait_closed(dialog)
+        self.wait_idle()
+        return title
+
+    def dismiss(self, before, what="the message"):
+        """Waits for a message box that was not in `before`, presses its button and returns
+        its window id."""
+        dialog = self.new_window(before, what)
+        self.xdotool("windowfocus", "--sync", dialog, check=False)
+        self.xdotool("key", "Return")
+        self.wait_closed(dialog)
+        self.wait_idle()
+        return dialog
 
     # ---- reading back ----
     def shot(self, keep_as=None):

@@ -1,0 +1,135 @@
+"""Puzzles and games in and out as a player does it: the input box, the file choosers and
+the message boxes of the game itself, and the files they leave."""
+
+import os
+import re
+import subprocess
+import unittest
+
+from harness import CORE, FL_LIGHT3, Game, GameTest, board_prefs
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+EXAMPLE = ".1......9...3..8........6......124..7.3......5........8..6.........4..2....7...5."
+SOLUTION = "976814532182653947435972681364798215719325468528146793653289174291437856847561329"
+
+# The board of the printable golden files: (0,1) a given 1, (0,2) hints 3 5 7, (1,1) a user 4,
+# (4,4) a user 5, (7,3) all nine hints, (8,8) a given 9.
+PRINT_PUZZLE = "." + "1" + "." * 78 + "9"
+PRINT_VALUES = "." * 10 + "4" + "." * 29 + "5" + "." * 40
+PRINT_HINTS = {(0, 2): (3, 5, 7), (7, 3): tuple(range(1, 10))}
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class Files(GameTest):
+    def test_input_puzzle_with_the_offered_text_and_a_short_one(self):
+        with Game(prefs={"hassound": 0}) as g:
+            before = g.visible_windows()
+            g.key("ctrl+i")
+            box = g.new_window(before, "the input box")
+            self.assertEqual(g.title(box), "Sudoku")
+            g.xdotool("windowfocus", "--sync", box, check=False)
+            g.xdotool("key", "Return")  # the offered puzzle
+            g.wait_closed(box)
+            g.wait_idle(0.5)
+            self.assertEqual(g.visible_windows(), before)  # no message
+            self.assertEqual(g.title(), "Sudoku - !!Imported(17)!!")
+            self.assertIn("import=" + EXAMPLE + "\n", g.stdout())
+
+            before = g.visible_windows()
+            g.answer("ctrl+i", "123456789.")
+            g.dismiss(before, "the TOO SHORT message")
+            self.assertEqual(g.title(), "Sudoku - !!Imported(9)!!")
+            self.assertEqual(g.menu_marks("Difficulty", 5), [False] * 5)
+            g.quit()
+            p = g.prefs()
+            self.assertEqual((p["imported"], p["hassolution"]), (1, 0))
+            self.assertEqual([p["readonly0.%d" % c] for c in range(9)], [1] * 9)
+            self.assertEqual(p["readonly1.0"], 0)
+
+    def test_save_game_then_load_it_back(self):
+        puzzle = SOLUTION[:40] + "." * 41
+        with Game(prefs=dict(board_prefs(puzzle, solution=SOLUTION), hassound=0)) as g:
+            g.click_cell(8, 8)
+            g.key("4", "shift+2")
+            g.click_cell(8, 7)
+            g.key("shift+6", "shift+3")
+            game_file = os.path.join(g.workdir, "my game.su")
+            self.assertEqual(g.answer("ctrl+a", game_file), "save game")
+            text = read(game_file).decode()
+            self.assertEqual(text.splitlines()[0], puzzle)
+            self.assertIn("\n8,7:036\n8,8:42\n", text)
+            puzzle_file = os.path.join(g.workdir, "puzzle.sdk")
+            self.assertEqual(g.answer("ctrl+x", puzzle_file), "save puzzle")
+            self.assertEqual(read(puzzle_file), puzzle.encode())
+
+            g.key("ctrl+r")  # restart: the values and hints go
+            self.assertEqual(g.answer("ctrl+l", game_file), "load game")
+            self.assertEqual(g.title(), "Sudoku - !!Imported(40)!!")
+            g.quit()
+            p = g.prefs()
+            self.assertEqual((p["state8.8"], p["test28.8"], p["test38.7"], p["test68.7"]), (4, 0, 3, 6))
+            self.assertEqual((p["imported"], p["hassolution"]), (1, 0))
+
+    def test_a_bad_or_missing_file_keeps_the_game(self):
+        puzzle = SOLUTION[:40] + "." * 41
+        files = {"short.su": "." * 80 + "\n", "lines.su": "." * 81 + "\n0,0:1\n0 1:2\n"}
+        with Game(prefs=dict(board_prefs(puzzle, solution=SOLUTION), hassound=0), files=files) as g:
+            g.click_cell(8, 8)
+            g.key("7")
+            g.answer("ctrl+l", os.path.join(g.workdir, "lines.su"))
+            self.assertIn("wrong format in line 2: [0 1:2]\nquited reading file", g.stdout())
+            self.assertEqual(g.title(), "Sudoku - Easy")
+
+            before = g.visible_windows()
+            g.answer("ctrl+l", os.path.join(g.workdir, "short.su"))
+            g.dismiss(before, "the invalid-character message")
+            before = g.visible_windows()
+            g.answer("ctrl+l", os.path.join(g.workdir, "missing 100%.su"))
+            g.dismiss(before, "the unable-to-open message")
+            self.assertEqual(g.title(), "Sudoku - Easy")
+            self.assertEqual(g.menu_marks("Difficulty", 5), [False] * 5)
+            g.quit()
+            p = g.prefs()
+            self.assertEqual((p["state8.8"], p.get("imported", 0)), (7, 0))
+            self.assertEqual(g.stdout().count("quited reading file"), 2)
+
+    def test_printable_kinds_match_the_reference_files(self):
+        prefs = dict(board_prefs(PRINT_PUZZLE, values=PRINT_VALUES, hints=PRINT_HINTS), hassound=0)
+        with Game(prefs=prefs) as g:
+            # The size comes from sudoku.ini, read again before every drawing.
+            for size in ("dot", "normal", "big"):
+                with open(os.path.join(g.workdir, "sudoku.ini"), "w") as f:
+                    f.write("[saveOffline]\nSize=%s\n" % size)
+                for kind, keys, title in (("puzzle", "p", "save printable puzzle"),
+                                          ("hints", "h", "save printable puzzle with hints"),
+                                          ("game", "ctrl+o", "save printable game")):
+                    name = os.path.join(g.workdir, "%s-%s.txt" % (kind, size))
+                    self.assertEqual(g.answer(keys, name), title)
+                    self.assertEqual(read(name), read(os.path.join(DATA, "print", "%s-%s.txt" % (kind, size))),
+                                     name)
+            # The tool draws the same from the game file.
+            game_file = os.path.join(g.workdir, "g.su")
+            g.answer("ctrl+a", game_file)
+            out = subprocess.run([CORE, "print", "--kind", "3", "--size", "big", game_file],
+                                 capture_output=True, check=True, cwd=g.workdir).stdout
+            self.assertEqual(out, read(os.path.join(DATA, "print", "game-big.txt")))
+            g.quit()
+
+    def test_a_save_that_cannot_be_written_says_so_and_leaves_nothing(self):
+        with Game(prefs={"hassound": 0}) as g:
+            target = os.path.join(g.workdir, "no such folder", "game.su")
+            for keys in ("ctrl+a", "ctrl+x", "p", "h", "ctrl+o"):
+                before = g.visible_windows()
+                g.answer(keys, target)
+                box = g.dismiss(before, "the unable-to-write message")
+            self.assertEqual(sorted(os.listdir(g.workdir)), [])
+            self.assertTrue(g.running())
+            g.quit()
+
+
+if __name__ == "__main__":
+    unittest.main()
