@@ -36,6 +36,13 @@ with the number keys of the main keyboard only, not with the keypad. While Caps 
 the number keys always set or remove hints. Hints are drawn in red, each number at its own
 place in the cell, laid out like a telephone keypad: 1, 2 and 3 along the top, 7, 8 and 9
 along the bottom. A cell can hold a value and hints at the same time.</p>
+<p>Changed your mind? <b>Ctrl+Z</b> takes back your last move, and <b>Ctrl+Shift+Z</b> or
+<b>Ctrl+Y</b> makes it again. A move is whatever one key, click or command did to the board:
+a value typed or cleared, a hint set or removed, a step of a multiple click, and the commands
+that change values, hints or givens (Hints, Restart Game, Show solution, Help me, promoting
+unique hints, promoting or degrading a cell, and the like), each as one step however many cells
+it changed. Undo brings back the values, hints and unique-hint marks exactly as they were. A
+new, typed-in or loaded puzzle, and the start of the game, begin with nothing to undo.</p>
 <p>When you quit, the game in progress is kept and comes back the next time you start
 Sudoku, together with all your settings and the size and place of the window.</p>
 
@@ -89,9 +96,11 @@ possible.</p>
 the values you filled in, and the hints of the empty cells. The size of the drawings and the
 characters drawn around the numbers can be set in the INI file (see below).</p>
 <p><b>Quit</b> (<b>Ctrl+Q</b>): keeps the game in progress for the next start and closes
-Sudoku. Closing the window does the same.</p>
+Sudoku. Closing the window does the same; the Escape key does not quit.</p>
 <p>In the file dialogs the name is used exactly as you type it: add the extension
-(<tt>.sdk</tt>, <tt>.su</tt> or <tt>.txt</tt>) yourself.</p>
+(<tt>.sdk</tt>, <tt>.su</tt> or <tt>.txt</tt>) yourself. A file is saved whole or not at all:
+when it cannot be written (a missing folder, a full disk, no permission), the game tells you
+so, and a file of that name that was there before stays as it was.</p>
 
 <h2>Difficulty Menu</h2>
 <p>Choose how many cells of a new puzzle are given:</p>
