@@ -193,9 +193,11 @@ Sudoku::BusyScope::~BusyScope() {
 void Sudoku::close_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
   if (game->busy_) {
-    // Finish the running operation at once, without tones, then quit from its end.
+    // Finish the running operation at once, without tones (a count is stopped), then quit
+    // from its end.
     game->quit_pending_ = true;
     game->sound_->soundon(0);
+    if (game->count_cancel_) game->count_cancel_->store(true);
     return;
   }
   game->quit_pending_ = false;

@@ -11,6 +11,7 @@
 #include <FL/Fl_Preferences.H>
 #include <FL/Fl_Window.H>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -114,6 +115,12 @@ class Sudoku : public Fl_Window {
   void printGrid();
   void printGridcell(int row, int col);
   void printHints(int* values);
+  // Runs the count of `board` on a thread of its own while the event loop goes on, with the
+  // progress window once it takes long; false when the player cancelled or a quit stopped it.
+  bool countOffTheLoop(const int board[9][9], core::CountResult& result);
+  // How often the loop looks at a running count, and when the progress window shows.
+  static constexpr double kCountPollSeconds = 0.05;
+  static constexpr double kCountProgressAfterSeconds = 1.0;
   void toPuzzleCell();
   void toUserCell();
   static void ToPuzzleCell_cb(Fl_Widget* w, void* data);
@@ -264,6 +271,8 @@ class Sudoku : public Fl_Window {
   uint64_t checks_;
   int stop_solving_;
   core::CountResult last_count_;
+  std::atomic<bool>* count_cancel_ = nullptr;  // the running count's stop flag, else null
+  bool count_cancelled_ = false;
   bool input_ended_;
   int busy_;
   bool quit_pending_;

@@ -9,11 +9,16 @@
 #include "core/Rules.h"
 #include "ui/Dialogs.h"
 
+#include <FL/Fl.H>
+
+#include <atomic>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 
 namespace {
 // The checks as the message shows them. The count is exact up to 2^64 - 1; a board whose
@@ -76,7 +81,10 @@ void Sudoku::numberOfSolutions() {
   }
 
   stop_solving_ = 0;
+  count_cancelled_ = false;
   solveGrid(0, &solutions);
+  // A count the player left (or a quit ended) says nothing and changes nothing.
+  if (count_cancelled_) return;
 
   const long elapsed = static_cast<long>(std::time(nullptr) - start);
   const std::string time = elapsedText(elapsed);
@@ -99,7 +107,10 @@ void Sudoku::solveGrid(int, int* solutions) {
   int board[9][9];
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) board[r][c] = solve_grid_[r][c][0];
-  last_count_ = core::countSolutions(board);
+  if (!countOffTheLoop(board, last_count_)) {
+    count_cancelled_ = true;
+    return;
+  }
 
   for (int s = 0; s < last_count_.solutions; ++s) {
     const core::CountResult::Found& found = last_count_.found[s];
@@ -155,6 +166,38 @@ void Sudoku::recountGivens() {
   model_.givens = calcDifficulty();
   updateUserDifStrings();
   set_title();
+}
+
+bool Sudoku::countOffTheLoop(const int board[9][9], core::CountResult& result) {
+  // A count can take longer than anyone waits: it runs on a thread of its own while the
+  // toolkit goes on drawing the window and taking signals; commands wait for it (busy).
+  std::atomic<bool> cancel{false};
+  std::atomic<uint64_t> checks{0};
+  std::atomic<bool> done{false};
+  core::CountControl control;
+  control.cancel = &cancel;
+  control.checksSoFar = &checks;
+  std::thread worker([&] {
+    result = core::countSolutions(board, control);
+    done.store(true);
+  });
+  BusyScope busy(this);
+  count_cancel_ = &cancel;
+  const auto start = std::chrono::steady_clock::now();
+  bool shown = false;
+  while (!done.load()) {
+    Fl::wait(kCountPollSeconds);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (seconds >= kCountProgressAfterSeconds && !cancel.load()) {
+      shown = true;
+      if (ui::countProgress(seconds, checks.load())) cancel.store(true);
+    }
+  }
+  worker.join();
+  count_cancel_ = nullptr;
+  if (shown) ui::countProgressDone();
+  return !result.stopped;
 }
 
 void Sudoku::afterPuzzleEdit() {

@@ -128,7 +128,8 @@ class CostMemo {
 
 class FastCounter {
  public:
-  FastCounter(const int board[N][N], CountResult& result) : result_(result) {
+  FastCounter(const int board[N][N], CountResult& result, const CountControl& control)
+      : result_(result), control_(control) {
     for (int r = 0; r < N; ++r)
       for (int c = 0; c < N; ++c) grid_[r][c] = board[r][c];
     for (int r = 0; r < N; ++r) {
@@ -175,6 +176,8 @@ class FastCounter {
     result_.checks = checks_;
     result_.checksOverflow = overflow_;
     result_.nodes = nodes_;
+    result_.stopped = stopped_;
+    if (control_.checksSoFar) control_.checksSoFar->store(checks_, std::memory_order_relaxed);
   }
 
  private:
@@ -224,7 +227,7 @@ class FastCounter {
       int i = j + 1;
       while (i < plan.count && (open[i] & ~used) != 0) ++i;
       if (i < plan.count) continue;  // a cell to the right has nothing left
-      ++nodes_;
+      if ((++nodes_ & kPollMask) == 0 && poll()) return;
       grid_[row][col] = v;
       columnUsed_[col] |= bit;
       boxUsed_[box] |= bit;
@@ -271,6 +274,16 @@ class FastCounter {
     // Cheap subtrees are not worth a slot: storing them would push out costly ones.
     if (!stop_ && !overflow_ && solutions_ == solutionsBefore && nodes_ - nodesBefore >= kMemoMinNodes)
       memo_.insert(key, checks_ - checksBefore);
+  }
+
+  // Every few thousand steps: publishes the checks and tells whether to stop.
+  bool poll() {
+    if (control_.checksSoFar) control_.checksSoFar->store(checks_, std::memory_order_relaxed);
+    if ((control_.cancel && control_.cancel->load(std::memory_order_relaxed)) ||
+        (control_.maxNodes != 0 && nodes_ >= control_.maxNodes)) {
+      stop_ = stopped_ = true;
+    }
+    return stopped_;
   }
 
   // Whether the free cells of `row` can take distinct values still open to them: a matching
@@ -323,8 +336,11 @@ class FastCounter {
   }
 
   static constexpr uint64_t kMemoMinNodes = 64;
+  static constexpr uint64_t kPollMask = 4095;
 
   CountResult& result_;
+  const CountControl& control_;
+  bool stopped_ = false;
   int grid_[N][N];
   RowPlan plans_[N];
   unsigned columnRelevant_[N + 1][N] = {};
@@ -345,9 +361,10 @@ class FastCounter {
 }  // namespace
 
 namespace detail {
-CountResult countSolutionsFrom(const int board[N][N], uint64_t checksBefore) {
+CountResult countSolutionsFrom(const int board[N][N], uint64_t checksBefore,
+                               const CountControl& control) {
   CountResult result;
-  FastCounter counter(board, result);
+  FastCounter counter(board, result, control);
   counter.run(checksBefore);
   counter.finish();
   return result;
@@ -355,5 +372,9 @@ CountResult countSolutionsFrom(const int board[N][N], uint64_t checksBefore) {
 }  // namespace detail
 
 CountResult countSolutions(const int board[N][N]) { return detail::countSolutionsFrom(board, 0); }
+
+CountResult countSolutions(const int board[N][N], const CountControl& control) {
+  return detail::countSolutionsFrom(board, 0, control);
+}
 
 }  // namespace core

@@ -3,15 +3,65 @@
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_Window.H>
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace ui {
 namespace {
 DialogHandler* g_handler = nullptr;
+
+// The window of a long count, made at its first use and kept hidden between counts.
+class CountWindow : public Fl_Window {
+ public:
+  CountWindow() : Fl_Window(320, 110, "Sudoku") {
+    text_ = new Fl_Box(10, 10, 300, 55);
+    text_->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
+    button_ = new Fl_Button(220, 72, 90, 28, "Cancel");
+    button_->shortcut(FL_Escape);
+    button_->callback(cancelCb, this);
+    end();
+    // Closing the window is cancelling too.
+    callback(cancelCb, this);
+    set_modal();
+  }
+
+  bool update(double seconds, unsigned long long checks) {
+    // Thousands apart, so that a number of twenty digits can be read at a glance.
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%llu", checks);
+    std::string grouped;
+    for (const char* d = digits; *d; ++d) {
+      grouped += *d;
+      const size_t left = std::strlen(d) - 1;
+      if (left > 0 && left % 3 == 0) grouped += ',';
+    }
+    char line[128];
+    std::snprintf(line, sizeof line, "Counting solutions\u2026\n%.0f s, %s checks so far", seconds,
+                  grouped.c_str());
+    text_->copy_label(line);
+    if (!shown()) {
+      cancelled_ = false;
+      hotspot(button_);
+      show();
+    }
+    return cancelled_;
+  }
+
+ private:
+  static void cancelCb(Fl_Widget*, void* self) { static_cast<CountWindow*>(self)->cancelled_ = true; }
+
+  Fl_Box* text_;
+  Fl_Button* button_;
+  bool cancelled_ = false;
+};
+CountWindow* g_count = nullptr;
 
 std::string vformat(const char* format, va_list args) {
   va_list copy;
@@ -56,6 +106,20 @@ const char* input(const char* label, const char* deflt) {
 const char* fileChooser(const char* title, const char* pattern, const char* fname, int relative) {
   if (g_handler) return g_handler->fileChooser(title, pattern, fname, relative);
   return fl_file_chooser(title, pattern, fname, relative);
+}
+
+bool countProgress(double seconds, unsigned long long checks) {
+  if (g_handler) return g_handler->countProgress(seconds, checks);
+  if (!g_count) g_count = new CountWindow();
+  return g_count->update(seconds, checks);
+}
+
+void countProgressDone() {
+  if (g_handler) {
+    g_handler->countProgressDone();
+    return;
+  }
+  if (g_count) g_count->hide();
 }
 
 void beep(int type) {

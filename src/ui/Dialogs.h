@@ -20,6 +20,13 @@ class DialogHandler {
   virtual const char* fileChooser(const char* title, const char* pattern, const char* fname,
                                   int relative) = 0;
   virtual void beep(int type) = 0;
+  // The progress of a long count, a few times a second; true asks the count to stop.
+  virtual bool countProgress(double seconds, unsigned long long checks) {
+    (void)seconds;
+    (void)checks;
+    return false;
+  }
+  virtual void countProgressDone() {}
 };
 
 // Installs a handler (null restores the toolkit's dialogs); returns the previous one.
@@ -31,5 +38,12 @@ int choice(const char* question, const char* b0, const char* b1, const char* b2)
 const char* input(const char* label, const char* deflt);
 const char* fileChooser(const char* title, const char* pattern, const char* fname, int relative);
 void beep(int type);
+
+// A long count's progress: a small modal window "Counting solutions…" with the seconds and
+// the checks so far and a Cancel button (Escape presses it), shown at the first call and
+// updated by the next ones. Returns true once the player has cancelled.
+bool countProgress(double seconds, unsigned long long checks);
+// Takes the progress window away.
+void countProgressDone();
 
 }  // namespace ui

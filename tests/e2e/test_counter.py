@@ -1,6 +1,9 @@
 """Counting solutions and editing the puzzle from the "Unique Puzzle" menu."""
 
+import os
 import re
+import signal
+import time
 import unittest
 
 from harness import FL_DARK_YELLOW, FL_GRAY, FL_LIGHT3, Game, GameTest, board_prefs, wait_for
@@ -60,6 +63,41 @@ class Counter(GameTest):
             r, c = divmod(given[0], 9)
             self.assertEqual((p["readonly%d.%d" % (r, c)], p["state%d.%d" % (r, c)]), (0, 0))
             self.assertEqual(p["difficulty"], 4)
+
+    def test_a_long_count_can_be_left(self):
+        endless = "........9" + "." * 63 + "12345678."
+        prefs = dict(board_prefs(endless), hassound=0, imported=1, hassolution=0)
+        with Game(prefs=prefs) as g:
+            windows = g.visible_windows()
+            started = time.monotonic()
+            g.pick("Unique Puzzle", 0)
+            progress = g.new_window(windows, "the progress window")
+            self.assertGreater(time.monotonic() - started, 0.8)
+            self.assertEqual(g.title(progress), "Sudoku")
+            time.sleep(0.6)
+            # The game window is still drawn: its cells show their colours.
+            shot = g.shot()
+            if os.environ.get("SUDOKU_E2E_SHOTS"):
+                shot.save_png(os.path.join(os.environ["SUDOKU_E2E_SHOTS"], "counting.png"),
+                              (0, 0, 900, 620))
+            self.assertEqual(g.cell_rgb(0, 0, shot), g.colour(FL_LIGHT3))
+            self.assertEqual(g.cell_rgb(0, 8, shot), g.colour(FL_GRAY))
+            g.xdotool("windowfocus", "--sync", progress, check=False)
+            g.xdotool("key", "Escape")  # Cancel
+            g.wait_closed(progress)
+            time.sleep(0.5)
+            self.assertEqual(g.visible_windows(), windows)  # no message
+            self.assertNotIn("Solution", g.stdout())
+
+            # A termination request during a count ends it and quits as usual.
+            g.pick("Unique Puzzle", 0)
+            time.sleep(0.5)
+            g.proc.send_signal(signal.SIGTERM)
+            stopped = time.monotonic()
+            self.assertEqual(g.wait_exit(5), 0)
+            self.assertLess(time.monotonic() - stopped, 1.5)
+            p = g.prefs()
+            self.assertEqual((p["hassolution"], p["readonly0.8"]), (0, 1))
 
 
 if __name__ == "__main__":

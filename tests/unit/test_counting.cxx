@@ -3,7 +3,10 @@
 #include "support/GameFixture.h"
 #include "support/LiteralCounter.h"
 
+#include <atomic>
+#include <chrono>
 #include <cinttypes>
+#include <thread>
 
 using testgame::GameTest;
 
@@ -159,4 +162,81 @@ TEST_F(Editing, PromoteAndDegradeTheFocusCell) {
   game->toPuzzleCell();
   EXPECT_STREQ(game->label(), "Sudoku - !!Imported(2)!!");
   EXPECT_EQ(game->difficulty(), 1);
+}
+
+namespace {
+// No solution, and a search that would run for days: (8, 8) has no candidate, so the rows
+// above are tried in every way they can be filled.
+const std::string kEndless = "........9" + std::string(63, '.') + "12345678.";
+}  // namespace
+
+TEST(CountControl, ACountStopsWhenCancelledOrOutOfSteps) {
+  int board[9][9];
+  for (int i = 0; i < 81; ++i) board[i / 9][i % 9] = kEndless[i] == '.' ? 0 : kEndless[i] - '0';
+  core::CountControl budget;
+  budget.maxNodes = 200000;
+  const core::CountResult out = core::countSolutions(board, budget);
+  EXPECT_TRUE(out.stopped);
+  EXPECT_LT(out.nodes, 200000u + 5000u);
+
+  std::atomic<bool> cancel{false};
+  std::atomic<uint64_t> checks{0};
+  core::CountControl control;
+  control.cancel = &cancel;
+  control.checksSoFar = &checks;
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cancel.store(true);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const core::CountResult cancelled = core::countSolutions(board, control);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  stopper.join();
+  EXPECT_TRUE(cancelled.stopped);
+  EXPECT_LT(seconds, 1.0);
+  EXPECT_GT(checks.load(), 0u);
+
+  // A count that ends by itself is not stopped, whatever its control.
+  int solved[9][9];
+  for (int i = 0; i < 81; ++i) solved[i / 9][i % 9] = kSolution[i] - '0';
+  const core::CountResult one = core::countSolutions(solved, budget);
+  EXPECT_FALSE(one.stopped);
+  EXPECT_EQ(one.solutions, 1);
+}
+
+class CountingLong : public GameTest {};
+
+TEST_F(CountingLong, TheProgressShowsAndCancelLeavesEverythingAsItWas) {
+  struct Canceller : testgame::Answers {
+    int reports = 0;
+    double firstSeconds = 0;
+    bool countProgress(double seconds, unsigned long long) override {
+      if (reports++ == 0) firstSeconds = seconds;
+      return reports >= 3;  // the player reads it a little, then cancels
+    }
+    int done = 0;
+    void countProgressDone() override { ++done; }
+  } player;
+  ui::setHandler(&player);
+  Sudoku::prefs_.set("hassolution", 0);
+  Sudoku::prefs_.set("imported", 1);
+  rebuild();
+  loadBoard(kEndless);
+  const core::Board before = game->model().board;
+  testing::internal::CaptureStdout();
+  game->numberOfSolutions();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  ui::setHandler(&answers);
+  EXPECT_EQ(player.reports, 3);
+  EXPECT_GE(player.firstSeconds, 1.0);
+  EXPECT_EQ(player.done, 1);
+  EXPECT_TRUE(player.messages.empty());
+  EXPECT_EQ(game->model().board, before);
+  EXPECT_EQ(game->hassolution(), 0);
+  EXPECT_EQ(stored("hassolution"), 0);
+  EXPECT_FALSE(game->busy());
+  // Counts that end quickly show no progress at all.
+  loadBoard(kSolution);
+  game->numberOfSolutions();
+  EXPECT_EQ(answers.messages.size(), 1u);
 }
