@@ -179,8 +179,10 @@ solution, exactly one, or more than one, and reports the time taken and the numb
 made. Every value on the board counts, including the ones you filled in, so one wrong value
 can leave no solution at all. If the puzzle has no known solution yet, as after an import,
 the first solution found is kept, and <b>Show solution</b> and <b>Help me: spoil a cell</b>
-work from then on. On a nearly empty board the count can take a very long time, and the
-window does not respond until it is done.</p>
+work from then on. On a nearly empty board the count can take a very long time: after a
+second a small window shows how long it has been counting and how many checks it has made,
+and its <b>Cancel</b> button (or Escape) stops the count without changing anything. Quitting
+stops a count too.</p>
 <p><b>Promote cell to puzzle</b>: turns the selected cell, if it holds a value you filled
 in, into a given cell.</p>
 <p><b>Degrade puzzle cell to user cell</b>: turns the selected given cell into an empty cell
