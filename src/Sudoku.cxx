@@ -3,6 +3,7 @@
 #include "Sudoku.h"
 
 #include "HelpText.h"
+#include "core/Geometry.h"
 #include "SudokuCell.h"
 #include "SudokuSound.h"
 #include "platform/Icon.h"
@@ -15,7 +16,8 @@
 #include <ctime>
 
 // A short, stable vendor name: the store lives in the toolkit's per-user folder under it.
-Fl_Preferences Sudoku::prefs_(Fl_Preferences::USER, "sudoku-fl", "Sudoku");
+const char* const Sudoku::kVendor = "sudoku-fl";
+Fl_Preferences Sudoku::prefs_(Fl_Preferences::USER, Sudoku::kVendor, "Sudoku");
 Fl_Help_Dialog* Sudoku::help_dialog_ = nullptr;
 
 const char* Sudoku::titles[6] = {
@@ -129,7 +131,7 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
   platform::setWindowIcon(this);
   callback(close_cb);
   resizable(grid_);
-  size_range(480, 505, 0, 0, 5, 5, 1);
+  size_range(kMinWidth, kMinHeight, 0, 0, 5, 5, 1);
 
   if (prefs_.entryExists("x")) {
     int x, y, w, h;
@@ -137,7 +139,8 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
     prefs_.get("y", y, -1);
     prefs_.get("width", w, 480);
     prefs_.get("height", h, 505);
-    resize(x, y, w, h);
+    // Never smaller than the board needs; where it goes on the screen, fitOnScreen decides.
+    resize(x, y, w < kMinWidth ? kMinWidth : w, h < kMinHeight ? kMinHeight : h);
   }
 
   focus_row_ = -1;
@@ -167,6 +170,15 @@ void Sudoku::resize(int x, int y, int w, int h) {
   prefs_.set("y", y);
   prefs_.set("width", w);
   prefs_.set("height", h);
+}
+
+void Sudoku::fitOnScreen() {
+  if (!prefs_.entryExists("x")) return;
+  int sx, sy, sw, sh;
+  Fl::screen_work_area(sx, sy, sw, sh, Fl::screen_num(x() + w() / 2, y() + h() / 2));
+  const core::Rect fitted = core::fitOnScreen({x(), y(), w(), h()}, {sx, sy, sw, sh}, kMinWidth, kMinHeight);
+  if (fitted.x != x() || fitted.y != y() || fitted.w != w() || fitted.h != h())
+    resize(fitted.x, fitted.y, fitted.w, fitted.h);
 }
 
 void Sudoku::set_title() {
@@ -202,12 +214,14 @@ void Sudoku::close_cb(Fl_Widget* w, void*) {
   }
   game->quit_pending_ = false;
   game->save_pref_game();
+  game->keepStore();
   game->hide();
   if (help_dialog_) help_dialog_->hide();
 }
 
 void Sudoku::quitRequested(void* data) {
   Sudoku* game = static_cast<Sudoku*>(data);
+  game->quit_by_signal_ = true;
   close_cb(game, nullptr);
   if (game->busy_) return;  // the running operation quits when it ends
   // A modal dialog left open would keep the process alive.

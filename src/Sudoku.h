@@ -31,11 +31,16 @@ class Sudoku : public Fl_Window {
   // Process-wide: the per-user store (written to disk when it is destroyed after main
   // returns) and the help dialog, created on the first request and never deleted.
   static Fl_Preferences prefs_;
+  static const char* const kVendor;
   static Fl_Help_Dialog* help_dialog_;
 
   // The menu table, used in place by the menu bar; entries are addressed by position.
   static Fl_Menu_Item items[48];
   static const char* titles[6];
+
+  // The smallest window that shows the whole board.
+  static constexpr int kMinWidth = 480;
+  static constexpr int kMinHeight = 505;
 
   // Menu positions the settings code addresses.
   enum MenuEntry {
@@ -53,6 +58,9 @@ class Sudoku : public Fl_Window {
 
   // ---- window, menu, title, quitting, help ----
   void resize(int x, int y, int w, int h) override;
+  // Moves a restored window onto a screen, whole, before it is shown: a store written on
+  // another screen, or hand-edited, would otherwise leave it out of reach for good.
+  void fitOnScreen();
   // Undo and redo keys (Ctrl+z; Ctrl+Shift+z and Ctrl+y) once no widget has taken the key.
   int handle(int event) override;
   void set_title();
@@ -84,9 +92,17 @@ class Sudoku : public Fl_Window {
   void save_pref_game();
   // The settings and flags from the store, with their defaults (at start-up and restore).
   void loadSettings();
+  // Writes the store to disk now; false (after telling the player, once) when the game could
+  // not be kept there.
+  bool keepStore();
+  // The store's file, where the toolkit keeps it.
+  static std::string storePath();
 
   // ---- generator ----
   void new_game(long seed);
+  // The seed of a new puzzle: the time in seconds, but always past the last one used, so that
+  // two new puzzles within one second differ.
+  long nextSeed();
 
   // ---- check, solution, spoil, restart ----
   static void check_cb(Fl_Widget* w, void* data);
@@ -280,4 +296,7 @@ class Sudoku : public Fl_Window {
   // The game's random numbers: seeded by every new puzzle, which draws from it, and then
   // drawn from by "Help me: spoil a cell", so spoils follow on from the puzzle's draws.
   core::Rng rng_;
+  long last_seed_ = 0;
+  // The quit was asked for by a signal: nobody may be there to answer a dialog.
+  bool quit_by_signal_ = false;
 };

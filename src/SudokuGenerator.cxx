@@ -7,6 +7,15 @@
 #include "SudokuSound.h"
 #include "core/Generator.h"
 
+#include <ctime>
+
+long Sudoku::nextSeed() {
+  long seed = static_cast<long>(std::time(nullptr));
+  if (seed <= last_seed_) seed = last_seed_ + 1;
+  last_seed_ = seed;
+  return seed;
+}
+
 void Sudoku::new_game(long seed) {
   BusyScope busy(this);
   rng_.srand(seed);

@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 int Sudoku::getautohints() { return autohints_; }
 int Sudoku::getautounique() { return autounique_; }
@@ -61,7 +60,7 @@ void Sudoku::diff_cb(Fl_Widget* w, void* data) {
   prefs_.set("imported", 0);
   game->model_.hasSolution = 1;
   prefs_.set("hassolution", 1);
-  game->new_game(static_cast<long>(std::time(nullptr)));
+  game->new_game(game->nextSeed());
   game->set_title();
   prefs_.set("difficulty", game->difficulty_);
   game->redraw();
@@ -86,7 +85,7 @@ void Sudoku::new_cb(Fl_Widget* w, void*) {
   game->model_.hasSolution = 1;
   prefs_.set("hassolution", 1);
   game->set_title();
-  game->new_game(static_cast<long>(std::time(nullptr)));
+  game->new_game(game->nextSeed());
   game->redraw();
 }
 

@@ -5,8 +5,17 @@
 
 #include "SudokuSound.h"
 #include "core/StoreCodec.h"
+#include "ui/Dialogs.h"
 
-#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+constexpr const char* kStoreNotKept =
+    "The game could not be kept for the next start:\nthe file %s cannot be written.\n";
+}  // namespace
+
 
 void Sudoku::loadSettings() {
   prefs_.get("difficulty", difficulty_, 0);
@@ -37,9 +46,55 @@ void Sudoku::load_pref_game() {
   set_title();
 
   if (restored.noUserCell)
-    new_game(static_cast<long>(std::time(nullptr)));
+    new_game(nextSeed());
   else
     check_game(false);
   if (!restored.hintsRestored && autohints_) hints();
   if (autounique_) showuniquehints();
+}
+
+std::string Sudoku::storePath() {
+  // The toolkit keeps a player's store as $HOME/.fltk/<vendor>/<application>.prefs.
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "") + "/.fltk/" + kVendor + "/Sudoku.prefs";
+}
+
+namespace {
+// Whether the file holds the whole store: its entries, one "key:value" line each, and the
+// line end of the last. The toolkit's write reports nothing, so this is how a HOME that
+// cannot be written, or a full disk, shows.
+bool storeFileHolds(const std::string& path, int entries) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::string text;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  std::fclose(f);
+  if (text.empty() || text.back() != '\n') return false;
+  int lines = 0;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at);
+    if (!line.empty() && line[0] != ';' && line[0] != '[' && line.find(':') != std::string::npos) ++lines;
+    at = end + 1;
+  }
+  return lines == entries;
+}
+}  // namespace
+
+bool Sudoku::keepStore() {
+  prefs_.flush();
+  if (storeFileHolds(storePath(), prefs_.entries())) return true;
+  static bool told = false;
+  if (told) return false;
+  told = true;
+  const std::string path = storePath();
+  if (quit_by_signal_) {
+    // Nobody may be there to answer a dialog.
+    std::fprintf(stderr, kStoreNotKept, path.c_str());
+  } else {
+    ui::message(kStoreNotKept, path.c_str());
+  }
+  return false;
 }

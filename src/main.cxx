@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   // Ctrl+C in the terminal, SIGTERM or a hang-up at logout end the game as "&Quit" does,
   // so the board is saved and the store reaches the disk.
   platform::onTerminationRequest(Sudoku::quitRequested, &game);
+  game.fitOnScreen();
   game.show(argc, argv);
   game.load_pref_game();
   return Fl::run();

@@ -70,7 +70,9 @@ RestoredBoard restoreBoard(Game& game, Get&& get) {
       v = 0;
       std::snprintf(key, sizeof key, "readonly%d.%d", r, c);
       get(key, v);
-      cell.given = v != 0;
+      // A given without a value (a store cut off midway, or edited by hand) could never be
+      // filled in: it is read as an empty user cell.
+      cell.given = v != 0 && cell.value != 0;
       cell.toBase();
       if (!cell.given) result.noUserCell = false;
 

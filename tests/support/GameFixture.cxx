@@ -71,11 +71,13 @@ void GameTest::storeBoard(const std::string& puzzle, const std::string& solution
   char key[32];
   for (int i = 0; i < 81; ++i) {
     const int r = i / 9, c = i % 9;
-    const bool given = puzzle[i] >= '1' && puzzle[i] <= '9';
+    const bool given = static_cast<size_t>(i) < puzzle.size() && puzzle[i] >= '1' && puzzle[i] <= '9';
     int v = given ? puzzle[i] - '0' : 0;
-    if (!given && !values.empty() && values[i] >= '1' && values[i] <= '9') v = values[i] - '0';
+    // A values string shorter than the board leaves the rest empty.
+    if (!given && static_cast<size_t>(i) < values.size() && values[i] >= '1' && values[i] <= '9')
+      v = values[i] - '0';
     std::snprintf(key, sizeof key, "value%d.%d", r, c);
-    Sudoku::prefs_.set(key, solution.empty() ? 0 : solution[i] - '0');
+    Sudoku::prefs_.set(key, static_cast<size_t>(i) < solution.size() ? solution[i] - '0' : 0);
     std::snprintf(key, sizeof key, "state%d.%d", r, c);
     Sudoku::prefs_.set(key, v);
     std::snprintf(key, sizeof key, "readonly%d.%d", r, c);

@@ -3,7 +3,12 @@
 
 #include <map>
 
+#include "core/Geometry.h"
 #include "core/StoreCodec.h"
+
+#include <FL/Fl.H>
+
+#include <vector>
 
 using testgame::GameTest;
 
@@ -153,4 +158,55 @@ TEST(StoreCodec, EveryHintSlotAndFlagRoundTrips) {
   EXPECT_TRUE(r.hintsRestored);
   EXPECT_TRUE(back.board.sameContent(game.board));
   EXPECT_EQ(back.solution[8][8], 4);
+}
+
+TEST(Geometry, ARestoredWindowLiesWhollyOnItsScreen) {
+  const core::Rect screen{0, 0, 1280, 1024};
+  const struct {
+    core::Rect stored, want;
+  } cases[] = {
+      {{100, 200, 600, 630}, {100, 200, 600, 630}},          // fits: as it was
+      {{-99999, 99999, 99999999, -5}, {0, 519, 1280, 505}},  // far off and absurd
+      {{1000, 900, 480, 505}, {800, 519, 480, 505}},         // hanging over the corner
+      {{-30, -40, 300, 300}, {0, 0, 480, 505}},              // too small
+      {{5, 5, 4000, 3000}, {0, 0, 1280, 1024}},              // larger than the screen
+  };
+  for (const auto& c : cases) {
+    const core::Rect got = core::fitOnScreen(c.stored, screen, 480, 505);
+    EXPECT_EQ((std::vector<int>{got.x, got.y, got.w, got.h}),
+              (std::vector<int>{c.want.x, c.want.y, c.want.w, c.want.h}));
+  }
+  // A second screen to the right: its own bounds count.
+  const core::Rect right = core::fitOnScreen({3000, 10, 600, 630}, {1280, 0, 1920, 1080}, 480, 505);
+  EXPECT_EQ(right.x, 1280 + 1920 - 600);
+}
+
+TEST_F(Store, AGivenWithoutAValueIsReadAsAnEmptyUserCell) {
+  storeBoard(kSolution.substr(0, 40) + std::string(41, '.'), kSolution);
+  Sudoku::prefs_.set("state0.0", 0);  // cut off, or edited by hand
+  game->load_pref_game();
+  EXPECT_FALSE(cell(0, 0)->readonlyGet());
+  EXPECT_EQ(cell(0, 0)->color(), FL_LIGHT3);
+  EXPECT_EQ(givens(), 39);
+  // The keyboard can fill it now.
+  Fl::e_keysym = '9';
+  Fl::e_state = 0;
+  static_cast<Fl_Widget*>(cell(0, 0))->handle(FL_KEYBOARD);
+  EXPECT_EQ(cell(0, 0)->valueGet(), 9);
+}
+
+TEST_F(Store, NewPuzzlesInTheSameSecondDiffer) {
+  Sudoku::prefs_.set("hassound", 0);
+  rebuild();
+  answers.choices = {1, 1, 1};
+  std::vector<std::string> boards;
+  for (int i = 0; i < 3; ++i) {
+    Sudoku::new_cb(game->menubar(), nullptr);
+    boards.push_back(values());
+  }
+  EXPECT_NE(boards[0], boards[1]);
+  EXPECT_NE(boards[1], boards[2]);
+  EXPECT_NE(boards[0], boards[2]);
+  const long a = game->nextSeed(), b = game->nextSeed();
+  EXPECT_GT(b, a);
 }
