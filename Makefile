@@ -1,8 +1,19 @@
 # Set-up, build, run and test in one place; see README.md.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
 JOBS ?= 2
+# Seconds each fuzz target runs: briefly in make test, longer in make fuzz.
+FUZZ_TEST_SECONDS ?= 15
+FUZZ_SECONDS ?= 300
 
-.PHONY: all setup setup-test configure build run test bench clean
+# What the sanitizers find makes the process fail; leaks inside the system's own libraries
+# (X11, fontconfig, ALSA) are not ours to mend and are suppressed.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:exitcode=86:strict_string_checks=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	SUDOKU_SANITIZED=1
+
+.PHONY: all setup setup-test configure build run test test-sanitized fuzz bench clean
 
 all: build
 
@@ -24,10 +35,18 @@ run: build
 test: setup-test configure
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-sanitized
+
+# The library, the unit tests and the game with AddressSanitizer and UndefinedBehaviorSanitizer;
+# the unit tests and the end-to-end suite run against them.
+test-sanitized:
+	cmake -S . -B $(ASAN_BUILD) -DSUDOKU_SANITIZE=ON -DSUDOKU_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: setup-test configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -148,7 +148,19 @@ class Game:
 
     def __exit__(self, *exc):
         self.stop()
+        if exc[0] is None:
+            self.assert_no_sanitizer_report()
         return False
+
+    SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
+
+    def assert_no_sanitizer_report(self):
+        """A sanitized game reports what it finds on standard error, which goes to the same
+        file as its standard output."""
+        out = getattr(self, "final_output", "")
+        for mark in self.SANITIZER_REPORTS:
+            if mark in out:
+                raise AssertionError("sanitizer report from the game:\n" + out[-4000:])
 
     def start_x(self):
         r, w = os.pipe()
@@ -198,6 +210,11 @@ class Game:
                     p.wait()
         if getattr(self, "stdout_file", None):
             self.stdout_file.close()
+        try:
+            with open(self.stdout_path, "rb") as f:
+                self.final_output = f.read().decode(errors="replace")
+        except FileNotFoundError:
+            self.final_output = ""
         if os.environ.get("SUDOKU_E2E_KEEP"):
             print("kept", self.tmp)
         else:
