@@ -3,6 +3,8 @@
 // without regard to ASCII case; the first matching key line of the wanted section wins.
 #include "GetIniValue.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,5 +62,10 @@ int GetIniString(char* section, char* key, char* value, long size, char* file) {
 int GetIniInt(char* section, char* key, int default_value, char* file) {
   char buffer[1025];
   if (GetIniString(section, key, buffer, 1024, file) == 0) return default_value;
-  return std::atoi(buffer);
+  // As atoi reads it, but a number past the range of int saturates instead of being undefined.
+  errno = 0;
+  const long v = std::strtol(buffer, nullptr, 10);
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
 }

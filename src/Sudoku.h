@@ -97,6 +97,8 @@ class Sudoku : public Fl_Window {
   bool keepStore();
   // The store's file, where the toolkit keeps it.
   static std::string storePath();
+  // Whether the store's file holds the board as the game has it now.
+  bool storeHoldsGame() const;
 
   // ---- generator ----
   void new_game(long seed);

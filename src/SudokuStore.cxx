@@ -5,6 +5,7 @@
 
 #include "SudokuSound.h"
 #include "core/StoreCodec.h"
+#include "platform/FileLock.h"
 #include "ui/Dialogs.h"
 
 #include <cstdio>
@@ -53,39 +54,33 @@ void Sudoku::load_pref_game() {
   if (autounique_) showuniquehints();
 }
 
+bool Sudoku::storeHoldsGame() const {
+  // The toolkit's write reports nothing, so the file is read back the way the next start will
+  // read it: a HOME that cannot be written, or a full disk, shows as a board that is not there.
+  const std::string path = storePath();
+  const std::string folder = path.substr(0, path.rfind('/'));
+  Fl_Preferences written(folder.c_str(), kVendor, "Sudoku");
+  bool same = true;
+  core::saveBoard(model_, [&written, &same](const char* key, int v) {
+    int got = 0;
+    if (!written.get(key, got, 0) || got != v) same = false;
+  });
+  return same;
+}
+
 std::string Sudoku::storePath() {
   // The toolkit keeps a player's store as $HOME/.fltk/<vendor>/<application>.prefs.
   const char* home = std::getenv("HOME");
   return std::string(home ? home : "") + "/.fltk/" + kVendor + "/Sudoku.prefs";
 }
 
-namespace {
-// Whether the file holds the whole store: its entries, one "key:value" line each, and the
-// line end of the last. The toolkit's write reports nothing, so this is how a HOME that
-// cannot be written, or a full disk, shows.
-bool storeFileHolds(const std::string& path, int entries) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  std::string text;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-  std::fclose(f);
-  if (text.empty() || text.back() != '\n') return false;
-  int lines = 0;
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t end = text.find('\n', at);
-    const std::string line = text.substr(at, end - at);
-    if (!line.empty() && line[0] != ';' && line[0] != '[' && line.find(':') != std::string::npos) ++lines;
-    at = end + 1;
-  }
-  return lines == entries;
-}
-}  // namespace
-
 bool Sudoku::keepStore() {
-  prefs_.flush();
-  if (storeFileHolds(storePath(), prefs_.entries())) return true;
+  {
+    // Another copy of the game may be quitting at the same moment.
+    platform::FileLock lock(storePath() + ".lock");
+    prefs_.flush();
+  }
+  if (storeHoldsGame()) return true;
   static bool told = false;
   if (told) return false;
   told = true;

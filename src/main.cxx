@@ -5,6 +5,8 @@
 #include <FL/Fl.H>
 
 int main(int argc, char** argv) {
+  // Before the tone player opens its device in the game's constructor.
+  platform::survivePipeErrors();
   Sudoku game;
   // Ctrl+C in the terminal, SIGTERM or a hang-up at logout end the game as "&Quit" does,
   // so the board is saved and the store reaches the disk.

@@ -50,4 +50,7 @@ void onTerminationRequest(void (*handler)(void*), void* data) {
   action.sa_flags = SA_RESTART;
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
 }
+
+void survivePipeErrors() { std::signal(SIGPIPE, SIG_IGN); }
+
 }  // namespace platform

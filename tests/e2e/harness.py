@@ -116,7 +116,8 @@ class Game:
     files: dict of file names to contents, put into the working folder.
     """
 
-    def __init__(self, prefs=None, ini=None, files=None, home=None, args=()):
+    def __init__(self, prefs=None, ini=None, files=None, home=None, args=(), wrapper=(),
+                 env=None):
         self.tmp = tempfile.mkdtemp(prefix="sudoku-e2e-")
         self.home = home or os.path.join(self.tmp, "home")
         self.workdir = os.path.join(self.tmp, "work")
@@ -131,10 +132,16 @@ class Game:
             with open(os.path.join(self.workdir, name), "w") as f:
                 f.write(text)
         self.args = list(args)
+        # A command the game runs under (another user, valgrind), and extra environment.
+        self.wrapper = list(wrapper)
+        self.extra_env = dict(env or {})
         self.xvfb = None
         self.proc = None
         self.window = None
         self.stdout_path = os.path.join(self.tmp, "stdout.txt")
+
+    # Seconds the game may take to show its window; valgrind needs far longer.
+    start_timeout = 10.0
 
     # ---- life cycle ----
     def __enter__(self):
@@ -179,7 +186,7 @@ class Game:
             number += part
         os.close(r)
         self.display = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home)
+        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home, **self.extra_env)
         wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
                                         capture_output=True).returncode == 0,
                  what="the virtual X server")
@@ -187,9 +194,11 @@ class Game:
     def start(self):
         """Starts the game (again) in the same X server, HOME and folder."""
         self.stdout_file = open(self.stdout_path, "ab")
-        self.proc = subprocess.Popen([SUDOKU] + self.args, cwd=self.workdir, env=self.env,
-                                     stdout=self.stdout_file, stderr=subprocess.STDOUT)
-        self.window = wait_for(lambda: self._find_main_window(), what="the game window")
+        self.proc = subprocess.Popen(self.wrapper + [SUDOKU] + self.args, cwd=self.workdir,
+                                     env=self.env, stdout=self.stdout_file,
+                                     stderr=subprocess.STDOUT)
+        self.window = wait_for(lambda: self._find_main_window(), what="the game window",
+                               timeout=self.start_timeout)
         self.wait_idle()
 
     def _find_main_window(self):
@@ -431,7 +440,7 @@ class Game:
         """The store's top-level keys, values as int where they are numbers."""
         result = {}
         try:
-            with open(self.prefs_path()) as f:
+            with open(self.prefs_path(), errors="replace") as f:
                 lines = f.read().splitlines()
         except FileNotFoundError:
             return result

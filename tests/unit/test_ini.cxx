@@ -257,6 +257,9 @@ TEST(IniInt, ConvertsLikeAtoi) {
       {"plus sign", "[user]\nDifficulty=+7\n", 7},
       {"comment after the number", "[user]\nDifficulty=80 ; at most\n", 80},
       {"0 is returned as 0", "[user]\nDifficulty=0\n", 0},
+      {"past the range of int saturates", "[user]\nDifficulty=2147483648\n", 2147483647},
+      {"far past it too", "[user]\nDifficulty=99999999999999999999999\n", 2147483647},
+      {"and below it", "[user]\nDifficulty=-2147483649\n", -2147483647 - 1},
   };
 
   ScratchFolder folder;

@@ -1,0 +1,22 @@
+// An advisory lock on a file, held for as long as the object lives: two copies of the game on
+// one HOME write the store one after the other, never through each other.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class FileLock {
+ public:
+  // Waits for the lock on `path` (created when missing). Without a folder to hold it, there
+  // is no lock and nothing else changes.
+  explicit FileLock(const std::string& path);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+}  // namespace platform
