@@ -165,6 +165,17 @@ class Faults(GameTest):
                     self.assertTrue(all(0 <= p["state%d.%d" % (r, c)] <= 9
                                         for r in range(9) for c in range(9)))
 
+    def test_a_stored_geometry_far_off_the_screen(self):
+        prefs = seeded(x=-99999, y=99999, width=99999999, height=-5)
+        with Game(prefs=prefs) as g:
+            x, y, w, h = g.geometry()
+            self.assertGreaterEqual((w, h), (480, 505))
+            self.assertTrue(0 <= x and x + w <= 1280 and 0 <= y and y + h <= 1024, (x, y, w, h))
+            self.assertGreaterEqual(h, 505)
+            self.assertEqual(g.quit(), 0)
+            p = g.prefs()
+            self.assertEqual((p["x"], p["y"], p["width"], p["height"]), (x, y, w, h))
+
     def test_two_copies_on_one_home(self):
         with Game(prefs=seeded()) as a:
             with Game(home=a.home) as b:
