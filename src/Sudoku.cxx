@@ -17,6 +17,7 @@
 
 // A short, stable vendor name: the store lives in the toolkit's per-user folder under it.
 const char* const Sudoku::kVendor = "sudoku-fl";
+const char* const Sudoku::kAppId = "org.sudoku_fl.Sudoku";
 Fl_Preferences Sudoku::prefs_(Fl_Preferences::USER, Sudoku::kVendor, "Sudoku");
 Fl_Help_Dialog* Sudoku::help_dialog_ = nullptr;
 
@@ -126,6 +127,9 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
   grid_->end();
   end();
 
+  // Desktops match the window to the game's desktop entry by this class (its StartupWMClass);
+  // without it every toolkit program shares one class and they are grouped together.
+  xclass(kAppId);
   // Message boxes, questions and the input box name the game in their title bar.
   fl_message_title_default("Sudoku");
   platform::setWindowIcon(this);

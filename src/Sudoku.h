@@ -32,6 +32,8 @@ class Sudoku : public Fl_Window {
   // returns) and the help dialog, created on the first request and never deleted.
   static Fl_Preferences prefs_;
   static const char* const kVendor;
+  // The game's application id: its desktop entry, metainfo, icon and window class.
+  static const char* const kAppId;
   static Fl_Help_Dialog* help_dialog_;
 
   // The menu table, used in place by the menu bar; entries are addressed by position.

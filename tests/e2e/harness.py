@@ -254,6 +254,10 @@ class Game:
         out = self.xdotool(*args, check=False)
         return [int(x) for x in out.split()]
 
+    def search_class(self, class_regex):
+        out = self.xdotool("search", "--onlyvisible", "--class", class_regex, check=False)
+        return [int(x) for x in out.split()]
+
     def title(self, window=None):
         return self.xdotool("getwindowname", window or self.window).rstrip("\n")
 

@@ -30,6 +30,7 @@ class FirstStart(GameTest):
             self.assertEqual(g.menu_marks("Difficulty", 5), [True, False, False, False, False])
             self.assertEqual(g.menu_marks("Settings", 4), [True, False, False, False])
             self.assertEqual(g.menu_marks("Unique Puzzle", 4)[3], False)
+            self.assertEqual(g.search_class("^org\\.sudoku_fl\\.Sudoku$"), [g.window])
             hints = g.size_hints()
             self.assertEqual(hints["min"], "480 505")
             self.assertEqual(hints["inc"], "5 5")
