@@ -88,7 +88,9 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
   busy_ = 0;
   quit_pending_ = false;
   moving_ = 0;
-  sound_ = new SudokuSound();
+  // The audio system can take longer to answer than the window takes to show: the device is
+  // opened at the first tone, or soon after the window is up (openSoundSoon).
+  sound_ = new SudokuSound(SudokuSound::kLater);
 
   loadSettings();
 
@@ -158,7 +160,14 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
   set_title();
 }
 
+namespace {
+void openSoundCb(void* game) { static_cast<Sudoku*>(game)->sound()->openDevice(); }
+}  // namespace
+
+void Sudoku::openSoundSoon() { Fl::add_timeout(kOpenSoundAfterSeconds, openSoundCb, this); }
+
 Sudoku::~Sudoku() {
+  Fl::remove_timeout(openSoundCb, this);
   delete sound_;
   sound_ = nullptr;
 }

@@ -63,6 +63,9 @@ class Sudoku : public Fl_Window {
   // Moves a restored window onto a screen, whole, before it is shown: a store written on
   // another screen, or hand-edited, would otherwise leave it out of reach for good.
   void fitOnScreen();
+  // Opens the audio device a moment after the window has shown, unless a tone did already.
+  void openSoundSoon();
+  static constexpr double kOpenSoundAfterSeconds = 0.5;
   // Undo and redo keys (Ctrl+z; Ctrl+Shift+z and Ctrl+y) once no widget has taken the key.
   int handle(int event) override;
   void set_title();

@@ -26,9 +26,16 @@ const int SudokuSound::frequencies[9] = {
 std::int16_t* SudokuSound::sample_data[9] = {};
 int SudokuSound::sample_size = 0;
 
-SudokuSound::SudokuSound() : audio_(platform::makeAudioOutput()), buffer_(nullptr), soundon_(1) {
+SudokuSound::SudokuSound(Opening opening)
+    : audio_(platform::makeAudioOutput()), buffer_(nullptr), soundon_(1), opened_(false) {
   ++players_alive;
   sample_size = 0;
+  if (opening == kNow) openDevice();
+}
+
+void SudokuSound::openDevice() {
+  if (opened_) return;
+  opened_ = true;
   if (!audio_->open()) return;
   buffer_ = audio_->buffer();
   if (buffer_ == nullptr) return;
@@ -54,6 +61,7 @@ SudokuSound::~SudokuSound() {
 void SudokuSound::play(char note) {
   if (!soundon_) return;
   Fl::check();
+  openDevice();
   const int i = note - 'A';
   if (i < 0 || i > 8) return;
   if (sample_size != 0 && buffer_ != nullptr) {

@@ -12,7 +12,10 @@ class AudioOutput;
 
 class SudokuSound {
  public:
-  SudokuSound();
+  // When the device is opened and the tones are made: at construction, or at the first tone
+  // (or openDevice()), so that a window can show before the audio system answers.
+  enum Opening { kNow, kLater };
+  explicit SudokuSound(Opening opening = kNow);
   virtual ~SudokuSound();
   SudokuSound(const SudokuSound&) = delete;
   SudokuSound& operator=(const SudokuSound&) = delete;
@@ -21,6 +24,8 @@ class SudokuSound {
   // off it returns at once without processing events.
   void play(char note);
   void soundon(int on) { soundon_ = on; }
+  // Opens the device and makes the tones, once; later calls do nothing.
+  void openDevice();
   int soundonGet() const { return soundon_; }
 
   // Pitch in Hz of the tone of value i + 1.
@@ -34,4 +39,5 @@ class SudokuSound {
   std::unique_ptr<platform::AudioOutput> audio_;  // the device, or the beep without one
   unsigned char* buffer_;                          // the device's one output buffer, or null
   int soundon_;                                    // non-zero: play() sounds
+  bool opened_;                                    // openDevice() has run
 };

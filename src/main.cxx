@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
   game.fitOnScreen();
   game.show(argc, argv);
   game.load_pref_game();
+  game.openSoundSoon();
   return Fl::run();
 }
