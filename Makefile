@@ -29,7 +29,9 @@ configure:
 build: setup configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the game needs: the tests, tools and benchmarks are left for later.
+run: setup configure
+	cmake --build $(BUILD) -j $(JOBS) --target sudoku
 	./$(BUILD)/sudoku
 
 test: setup-test configure
@@ -46,7 +48,11 @@ test-sanitized:
 
 bench: setup-test configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in $(BUILD)/bench/bench_*; do \
+	  case $$b in *bench_startup) continue ;; esac; echo "== $$b"; $$b; done
+	@echo "== $(BUILD)/bench/bench_startup (in a virtual X server)"
+	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+	  $(BUILD)/bench/bench_startup $(BUILD)/sudoku $(BUILD)/bench/startup_empty_window
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
