@@ -13,7 +13,8 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:exitcode=86:strict_string_checks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	SUDOKU_SANITIZED=1
 
-.PHONY: all setup setup-test configure build run test test-sanitized fuzz bench clean
+.PHONY: all setup setup-test configure configure-game build run test test-sanitized test-package \
+	fuzz bench clean
 
 all: build
 
@@ -23,21 +24,30 @@ setup:
 setup-test:
 	@sh scripts/setup.sh test
 
+# The tree for the tests and benchmarks; configure-game leaves them out, so that playing needs
+# neither the test packages nor their build time.
 configure:
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) -DSUDOKU_TESTS=ON -DSUDOKU_BENCH=ON
 
-build: setup configure
+configure-game:
+	cmake -S . -B $(BUILD) -DSUDOKU_TESTS=OFF -DSUDOKU_BENCH=OFF
+
+build: setup configure-game
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Only what the game needs: the tests, tools and benchmarks are left for later.
-run: setup configure
+run: setup configure-game
 	cmake --build $(BUILD) -j $(JOBS) --target sudoku
 	./$(BUILD)/sudoku
 
 test: setup-test configure
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-package
 	$(MAKE) --no-print-directory test-sanitized
+
+# The Debian package, unpacked and checked where a desktop looks for its files.
+test-package:
+	JOBS=$(JOBS) sh scripts/check-package.sh $(BUILD)
 
 # The library, the unit tests and the game with AddressSanitizer and UndefinedBehaviorSanitizer;
 # the unit tests and the end-to-end suite run against them.
