@@ -6,12 +6,15 @@
 // Besides the result's own rules, a finished count is compared with a plain backtracking
 // search that always fills the cell with the fewest candidates: both must agree on the number
 // of solutions, and on the grid when there is only one. The game's search goes row by row with
-// the smallest values first, so its two solutions come in row-major order.
+// the smallest values first, so its two solutions come in row-major order. When the count took
+// few checks, the literal step-by-step search must give exactly the same result, checks
+// included.
 #include <cstdint>
 #include <cstring>
 
 #include "FuzzCheck.h"
 #include "core/Counter.h"
+#include "support/LiteralCounter.h"
 
 using namespace core;
 
@@ -19,6 +22,8 @@ namespace {
 
 constexpr uint64_t kCounterBudget = 200000;
 constexpr uint64_t kReferenceBudget = 100000;
+// Each literal check scans the whole board, so only short counts are repeated literally.
+constexpr uint64_t kLiteralChecks = 2000;
 
 // Stops at the second solution or when the budget runs out (then `finished` is false).
 struct Reference {
@@ -119,5 +124,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!ref.finished) return 0;
   FUZZ_CHECK(count.solutions == ref.solutions);
   if (count.solutions == 1) FUZZ_CHECK(sameGrid(count.found[0].grid, ref.found));
+
+  if (count.checks > kLiteralChecks) return 0;
+  const testsupport::LiteralResult literal = testsupport::countSolutionsLiteral(board, {kLiteralChecks, 0});
+  FUZZ_CHECK(literal.finished);
+  FUZZ_CHECK(literal.count.solutions == count.solutions);
+  FUZZ_CHECK(literal.count.checks == count.checks);
+  for (int s = 0; s < count.solutions; ++s) {
+    FUZZ_CHECK(literal.count.found[s].checks == count.found[s].checks);
+    FUZZ_CHECK(sameGrid(literal.count.found[s].grid, count.found[s].grid));
+  }
   return 0;
 }

@@ -1,7 +1,9 @@
 // The INI reader on arbitrary files: the input is written to one file in a private scratch
 // folder, then the keys the game reads are looked up at the buffer sizes it uses. Each buffer
-// is exactly size + 1 bytes on the heap, so a write past the terminator is caught.
+// is exactly size + 1 bytes on the heap, so a write past the terminator is caught. The drawing
+// settings are then read from the same file as the game reads them before every drawing.
 #include <stdlib.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 
 #include "FuzzCheck.h"
 #include "GetIniValue.h"
+#include "core/Printout.h"
 
 namespace {
 
@@ -77,5 +80,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int n = GetIniString(section.data(), key.data(), text, 1024, file.data());
   FUZZ_CHECK(n == static_cast<int>(std::strlen(text)));
   FUZZ_CHECK(n == 0 ? v == -12345 : v == std::atoi(text));
+
+  // A pattern changes only to a value of its full length; the size is always one of three.
+  core::PrintSettings settings;
+  settings.size = 99;
+  settings.puzzle9.fill('k');
+  settings.bigvalue49.fill('k');
+  const core::PrintSettings before = settings;
+  core::readOfflineIni(settings, file.c_str());
+  {
+    std::string section = "saveOffline", key = "Size";
+    char size[7];
+    GetIniString(section.data(), key.data(), size, 6, file.data());
+    const int expected = strcasecmp(size, "dot") == 0   ? core::kPrintDot
+                         : strcasecmp(size, "big") == 0 ? core::kPrintBig
+                                                        : core::kPrintNormal;
+    FUZZ_CHECK(settings.size == expected);
+  }
+  auto checkPattern = [&file](const char* name, const char* got, const char* old, long length) {
+    std::string section = "saveOffline", key = name;
+    std::vector<char> value(static_cast<size_t>(length) + 1);
+    const bool full = GetIniString(section.data(), key.data(), value.data(), length, file.data()) == length;
+    FUZZ_CHECK(std::memcmp(got, full ? value.data() : old, static_cast<size_t>(length)) == 0);
+  };
+  checkPattern("Puzzle9", settings.puzzle9.data(), before.puzzle9.data(), 9);
+  checkPattern("Value9", settings.value9.data(), before.value9.data(), 9);
+  checkPattern("BigPuzzle49", settings.bigpuzzle49.data(), before.bigpuzzle49.data(), 49);
+  checkPattern("BigValue49", settings.bigvalue49.data(), before.bigvalue49.data(), 49);
   return 0;
 }
