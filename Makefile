@@ -44,6 +44,7 @@ test: setup-test configure
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-package
 	$(MAKE) --no-print-directory test-sanitized
+	sh scripts/fuzz.sh $(FUZZ_TEST_SECONDS) build-fuzz
 
 # The Debian package, unpacked and checked where a desktop looks for its files.
 test-package:
@@ -55,6 +56,10 @@ test-sanitized:
 	cmake -S . -B $(ASAN_BUILD) -DSUDOKU_SANITIZE=ON -DSUDOKU_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for longer; what it finds is left in build-fuzz/fuzz/findings.
+fuzz: setup-test
+	sh scripts/fuzz.sh $(FUZZ_SECONDS) build-fuzz
 
 bench: setup-test configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks

@@ -1,0 +1,111 @@
+// The INI reader on arbitrary files: the input is written to one file in a private scratch
+// folder, then the keys the game reads are looked up at the buffer sizes it uses. Each buffer
+// is exactly size + 1 bytes on the heap, so a write past the terminator is caught. The drawing
+// settings are then read from the same file as the game reads them before every drawing.
+#include <stdlib.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "GetIniValue.h"
+#include "core/Printout.h"
+
+namespace {
+
+std::string gFolder, gFile;
+
+void removeScratch() {
+  if (!gFile.empty()) std::remove(gFile.c_str());
+  if (!gFolder.empty()) rmdir(gFolder.c_str());
+}
+
+struct Lookup {
+  const char* section;
+  const char* key;
+  long size;
+};
+
+// The game's own lookups, plus a few names a file can only match in odd ways (empty names,
+// a name that is a prefix of another).
+const Lookup kLookups[] = {
+    {"user", "Difficulty", 1024},       {"saveOffline", "Size", 6},
+    {"saveOffline", "Puzzle9", 9},      {"saveOffline", "Value9", 9},
+    {"saveOffline", "BigPuzzle49", 49}, {"saveOffline", "BigValue49", 49},
+    {"saveOffline", "Puzzle9", 1024},   {"", "", 1024},
+    {"user", "Difficult", 6},           {"u", "D", 49},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Every input is written once and read a dozen times: a folder in memory keeps the rate up.
+  const char* tmp = std::getenv("TMPDIR");
+  std::string base = tmp && *tmp ? tmp : access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  std::string pattern = base + "/fuzz-ini-XXXXXX";
+  if (!mkdtemp(pattern.data())) {
+    std::perror("mkdtemp");
+    std::exit(1);
+  }
+  gFolder = pattern;
+  gFile = gFolder + "/sudoku.ini";
+  std::atexit(removeScratch);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::FILE* f = std::fopen(gFile.c_str(), "wb");
+  FUZZ_CHECK(f != nullptr);
+  if (size > 0) FUZZ_CHECK(std::fwrite(data, 1, size, f) == size);
+  FUZZ_CHECK(std::fclose(f) == 0);
+
+  std::string file = gFile;
+  for (const Lookup& l : kLookups) {
+    std::string section = l.section, key = l.key;
+    std::vector<char> value(static_cast<size_t>(l.size) + 1, '#');
+    const int n = GetIniString(section.data(), key.data(), value.data(), l.size, file.data());
+    FUZZ_CHECK(n >= 0 && n <= l.size);
+    FUZZ_CHECK(static_cast<size_t>(n) == std::strlen(value.data()));
+  }
+
+  // The integer lookup agrees with the string lookup it is made of.
+  std::string section = "user", key = "Difficulty";
+  const int v = GetIniInt(section.data(), key.data(), -12345, file.data());
+  char text[1025];
+  const int n = GetIniString(section.data(), key.data(), text, 1024, file.data());
+  FUZZ_CHECK(n == static_cast<int>(std::strlen(text)));
+  FUZZ_CHECK(n == 0 ? v == -12345 : v == std::atoi(text));
+
+  // A pattern changes only to a value of its full length; the size is always one of three.
+  core::PrintSettings settings;
+  settings.size = 99;
+  settings.puzzle9.fill('k');
+  settings.bigvalue49.fill('k');
+  const core::PrintSettings before = settings;
+  core::readOfflineIni(settings, file.c_str());
+  {
+    std::string section = "saveOffline", key = "Size";
+    char size[7];
+    GetIniString(section.data(), key.data(), size, 6, file.data());
+    const int expected = strcasecmp(size, "dot") == 0   ? core::kPrintDot
+                         : strcasecmp(size, "big") == 0 ? core::kPrintBig
+                                                        : core::kPrintNormal;
+    FUZZ_CHECK(settings.size == expected);
+  }
+  auto checkPattern = [&file](const char* name, const char* got, const char* old, long length) {
+    std::string section = "saveOffline", key = name;
+    std::vector<char> value(static_cast<size_t>(length) + 1);
+    const bool full = GetIniString(section.data(), key.data(), value.data(), length, file.data()) == length;
+    FUZZ_CHECK(std::memcmp(got, full ? value.data() : old, static_cast<size_t>(length)) == 0);
+  };
+  checkPattern("Puzzle9", settings.puzzle9.data(), before.puzzle9.data(), 9);
+  checkPattern("Value9", settings.value9.data(), before.value9.data(), 9);
+  checkPattern("BigPuzzle49", settings.bigpuzzle49.data(), before.bigpuzzle49.data(), 49);
+  checkPattern("BigValue49", settings.bigvalue49.data(), before.bigvalue49.data(), 49);
+  return 0;
+}
