@@ -13,32 +13,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "support/ScratchFolder.h"
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// A scratch folder for the files of one test, removed with it.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = ::testing::TempDir() + "ini-XXXXXX";
-    if (mkdtemp(pattern.data())) dir_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
-  }
-  bool ok() const { return !dir_.empty(); }
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-    return path(name);
-  }
-
- private:
-  std::string dir_;
-};
 
 struct Found {
   int length;
@@ -207,7 +188,7 @@ TEST(IniString, LookupRules) {
        "[user]\n" + kLong1023 + "[saveOffline]\nSize=big\n", "saveOffline", "Size", 6, "big"},
   };
 
-  ScratchFolder folder;
+  ScratchFolder folder("ini");
   ASSERT_TRUE(folder.ok());
   int n = 0;
   for (const StringCase& c : cases) {
@@ -220,7 +201,7 @@ TEST(IniString, LookupRules) {
 }
 
 TEST(IniString, MissingFileGivesEmptyResult) {
-  ScratchFolder folder;
+  ScratchFolder folder("ini");
   ASSERT_TRUE(folder.ok());
   Found found = lookup(folder.path("absent.ini"), "saveOffline", "Size", 6);
   EXPECT_EQ(found.length, 0);
@@ -228,7 +209,7 @@ TEST(IniString, MissingFileGivesEmptyResult) {
 }
 
 TEST(IniString, EveryLookupReadsTheFileAgain) {
-  ScratchFolder folder;
+  ScratchFolder folder("ini");
   ASSERT_TRUE(folder.ok());
   std::string file = folder.write("sudoku.ini", "[saveOffline]\nSize=dot\n");
   EXPECT_EQ(lookup(file, "saveOffline", "Size", 6).value, "dot");
@@ -262,7 +243,7 @@ TEST(IniInt, ConvertsLikeAtoi) {
       {"and below it", "[user]\nDifficulty=-2147483649\n", -2147483647 - 1},
   };
 
-  ScratchFolder folder;
+  ScratchFolder folder("ini");
   ASSERT_TRUE(folder.ok());
   int n = 0;
   for (const IntCase& c : cases) {
@@ -276,7 +257,7 @@ TEST(IniInt, ConvertsLikeAtoi) {
 // Whatever was printed before a lookup must be out of the buffer when the lookup returns,
 // found or not, and the reader itself prints nothing.
 TEST(IniStdout, FlushesPendingOutputAndPrintsNothing) {
-  ScratchFolder folder;
+  ScratchFolder folder("ini");
   ASSERT_TRUE(folder.ok());
   std::string ini = folder.write("sudoku.ini", "[user]\nDifficulty=35\n");
   std::string absent = folder.path("absent.ini");

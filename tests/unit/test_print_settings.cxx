@@ -10,30 +10,12 @@
 #include <fstream>
 #include <string>
 
+#include "support/ScratchFolder.h"
+
 using core::PrintSettings;
 
 namespace {
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = ::testing::TempDir() + "print-XXXXXX";
-    if (mkdtemp(pattern.data())) dir_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
-  }
-  bool ok() const { return !dir_.empty(); }
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-    return path(name);
-  }
-
- private:
-  std::string dir_;
-};
 
 template <std::size_t L>
 std::string text(const std::array<char, L>& pattern) {
