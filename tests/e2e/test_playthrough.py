@@ -69,14 +69,20 @@ class Playthrough(GameTest):
             g.pick(FUNCTIONS, 4)  # Promote unique to values
             after = self.colours(g)
             self.assertEqual(self.count(after, FL_CYAN), 0)
-            self.assertEqual(self.count(after, FL_LIGHT3), 31)  # promoted cells stay user cells
+            # Promoted cells stay user cells, unless the promotion solved an easy puzzle.
+            self.assertIn((self.count(after, FL_LIGHT3), self.count(after, FL_GREEN)),
+                          ((31, 0), (0, 81)))
+            g.key("ctrl+z")  # the promotion, undone: the marks are back
+            self.assertEqual(self.count(self.colours(g), FL_CYAN), marked)
 
             # ---- highlights, check, spoil and undo, solution, restart ----
-            g.click_cell(0, 0)
-            g.pick(FUNCTIONS, 6)  # Show this value
-            self.assertGreater(self.count(self.colours(g), FL_MAGENTA), 1)
+            grid = self.colours(g)
+            g.click_cell(*[(r, c) for r in range(9) for c in range(9) if grid[r][c] == FL_GRAY][0])
+            g.pick(FUNCTIONS, 6)  # Show this value, from a given
+            self.assertGreater(self.count(self.colours(g), FL_MAGENTA), 0)
             g.pick(FUNCTIONS, 7)  # Remove background colors
             self.assertEqual(self.count(self.colours(g), FL_MAGENTA), 0)
+            self.assertEqual(self.count(self.colours(g), FL_CYAN), 0)
             g.pick(GAME, 1)  # Check Game
             spoilable = self.user_cells(g)
             g.pick(FUNCTIONS, 8)  # Help me: spoil a cell
