@@ -90,7 +90,17 @@ void message(const char* format, ...) {
     g_handler->message(text);
     return;
   }
-  fl_message("%s", text.c_str());
+  fl_message("%s", literalLabel(text).c_str());
+}
+
+std::string literalLabel(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    out += ch;
+    if (ch == '@') out += '@';
+  }
+  return out;
 }
 
 int choice(const char* question, const char* b0, const char* b1, const char* b2) {

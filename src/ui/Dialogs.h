@@ -32,6 +32,10 @@ class DialogHandler {
 // Installs a handler (null restores the toolkit's dialogs); returns the previous one.
 DialogHandler* setHandler(DialogHandler* handler);
 
+// The text as the toolkit's label drawing shows it literally: an '@' would start a symbol
+// (a file name "a@b.su" loses everything from the '@'), so each is doubled.
+std::string literalLabel(const std::string& text);
+
 // The message is formatted first and then shown literally, so a '%' in a file name shows as is.
 void message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int choice(const char* question, const char* b0, const char* b1, const char* b2);

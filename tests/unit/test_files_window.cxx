@@ -199,3 +199,8 @@ TEST_F(Files, PrintableKindsFollowTheIniFileReadBeforeEachDrawing) {
   Sudoku::printgame_cb(game->menubar(), nullptr);  // cancelled: nothing written
   EXPECT_TRUE(answers.messages.empty());
 }
+
+TEST(Dialogs, MessagesShowEveryCharacterOfAFileName) {
+  EXPECT_EQ(ui::literalLabel("Unable to write file (a@b.su)\n"), "Unable to write file (a@@b.su)\n");
+  EXPECT_EQ(ui::literalLabel("100% \"q\" & @@ é"), "100% \"q\" & @@@@ é");
+}
