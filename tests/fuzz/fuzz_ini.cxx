@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -79,7 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char text[1025];
   const int n = GetIniString(section.data(), key.data(), text, 1024, file.data());
   FUZZ_CHECK(n == static_cast<int>(std::strlen(text)));
-  FUZZ_CHECK(n == 0 ? v == -12345 : v == std::atoi(text));
+  // As atoi reads it, saturated at the ends of int's range.
+  const long wide = std::strtol(text, nullptr, 10);
+  const int expected = wide > INT_MAX ? INT_MAX : wide < INT_MIN ? INT_MIN : static_cast<int>(wide);
+  FUZZ_CHECK(n == 0 ? v == -12345 : v == expected);
 
   // A pattern changes only to a value of its full length; the size is always one of three.
   core::PrintSettings settings;

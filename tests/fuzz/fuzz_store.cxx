@@ -39,6 +39,7 @@ class Store {
   // What the answers so far mean for the restore.
   int cellsRead = 0;
   bool hintRestored = false, userCellRead = false;
+  int lastValue = 0;
 
  private:
   bool note(const char* key, bool found, int v) {
@@ -46,8 +47,11 @@ class Store {
     if (found && std::sscanf(key, "value%d.%d", &r, &c) == 2) ++cellsRead;
     if (found && std::sscanf(key, "test%1d%1d.%d", &h, &r, &c) == 3 && h != 0 && v == h)
       hintRestored = true;
-    // A missing given flag reads as 0: a user cell.
-    if (std::strncmp(key, "readonly", 8) == 0 && (!found || v == 0)) userCellRead = true;
+    // The cell's value comes just before its given flag; one outside 0..9 reads as empty.
+    if (std::strncmp(key, "state", 5) == 0) lastValue = found && v >= 1 && v <= 9 ? v : 0;
+    // A missing given flag reads as 0: a user cell; so does a given without a value.
+    if (std::strncmp(key, "readonly", 8) == 0 && (!found || v == 0 || lastValue == 0))
+      userCellRead = true;
     return found;
   }
 
