@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
   platform::onTerminationRequest(Sudoku::quitRequested, &game);
   game.fitOnScreen();
   game.show(argc, argv);
+  // Sends the request to map the window now, so that the display shows it while the stored
+  // game is read; the first frame drawn after that holds the restored board.
+  Fl::flush();
   game.load_pref_game();
   game.openSoundSoon();
   return Fl::run();
