@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 namespace {
@@ -68,4 +69,11 @@ int GetIniInt(char* section, char* key, int default_value, char* file) {
   if (v > INT_MAX) return INT_MAX;
   if (v < INT_MIN) return INT_MIN;
   return static_cast<int>(v);
+}
+
+int userDefinedGivens(const char* file) {
+  std::string name = file;
+  int v = GetIniInt(const_cast<char*>("user"), const_cast<char*>("Difficulty"), 28, &name[0]);
+  if (v > 80 || v <= 0) v = 28;
+  return v;
 }

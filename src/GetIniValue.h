@@ -9,3 +9,7 @@ int GetIniString(char* section, char* key, char* value, long size, char* file);
 
 // The key's value converted like atoi, or `default_value` when the value is empty or missing.
 int GetIniInt(char* section, char* key, int default_value, char* file);
+
+// The number of givens of the user-defined level: key Difficulty of section user in `file`,
+// 1..80, and 28 when the file, the key or a number in that range is missing.
+int userDefinedGivens(const char* file);

@@ -17,12 +17,7 @@ int Sudoku::getautohints() { return autohints_; }
 int Sudoku::getautounique() { return autounique_; }
 int Sudoku::getpromoteunique() { return promoteunique_; }
 
-int Sudoku::read_userdifIni() {
-  int v = GetIniInt(const_cast<char*>("user"), const_cast<char*>("Difficulty"), 28,
-                    const_cast<char*>("sudoku.ini"));
-  if (v > 80 || v <= 0) v = 28;
-  return v;
-}
+int Sudoku::read_userdifIni() { return userDefinedGivens("sudoku.ini"); }
 
 void Sudoku::updateUserDifStrings() {
   std::snprintf(userdif_label_, sizeof userdif_label_, "User defined(%d)", userdif_);

@@ -77,12 +77,7 @@ bool readBoard(const char* arg, core::Board& board) {
 
 int generate(int level, long seed) {
   if (level < 0 || level > 4) return usage();
-  int userCount = 28;
-  if (level == 4) {
-    userCount = GetIniInt(const_cast<char*>("user"), const_cast<char*>("Difficulty"), 28,
-                          const_cast<char*>("sudoku.ini"));
-    if (userCount > 80 || userCount <= 0) userCount = 28;
-  }
+  const int userCount = level == 4 ? userDefinedGivens("sudoku.ini") : 28;
   int solution[9][9];
   bool given[9][9];
   core::generatePuzzle(seed, core::givensForLevel(level, userCount), solution, given);
