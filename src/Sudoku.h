@@ -143,6 +143,7 @@ class Sudoku : public Fl_Window {
   bool countOffTheLoop(const int board[9][9], core::CountResult& result);
   // How often the loop looks at a running count, and when the progress window shows.
   static constexpr double kCountPollSeconds = 0.05;
+  static constexpr int kCountQuickMilliseconds = 100;
   static constexpr double kCountProgressAfterSeconds = 1.0;
   void toPuzzleCell();
   void toUserCell();

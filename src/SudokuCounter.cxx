@@ -13,11 +13,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -174,16 +176,27 @@ bool Sudoku::countOffTheLoop(const int board[9][9], core::CountResult& result) {
   std::atomic<bool> cancel{false};
   std::atomic<uint64_t> checks{0};
   std::atomic<bool> done{false};
+  std::mutex doneMutex;
+  std::condition_variable doneSignal;
   core::CountControl control;
   control.cancel = &cancel;
   control.checksSoFar = &checks;
   std::thread worker([&] {
     result = core::countSolutions(board, control);
+    std::lock_guard<std::mutex> lock(doneMutex);
     done.store(true);
+    doneSignal.notify_one();
   });
   BusyScope busy(this);
   count_cancel_ = &cancel;
   const auto start = std::chrono::steady_clock::now();
+  {
+    // Nearly every count ends within microseconds: waiting for it here costs it nothing,
+    // where a turn of the event loop would add up to a poll interval.
+    std::unique_lock<std::mutex> lock(doneMutex);
+    doneSignal.wait_for(lock, std::chrono::milliseconds(kCountQuickMilliseconds),
+                        [&done] { return done.load(); });
+  }
   bool shown = false;
   while (!done.load()) {
     Fl::wait(kCountPollSeconds);
