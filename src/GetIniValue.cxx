@@ -3,6 +3,8 @@
 // without regard to ASCII case; the first matching key line of the wanted section wins.
 #include "GetIniValue.h"
 
+#include "platform/ReadFile.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -16,6 +18,20 @@ namespace {
 bool sameName(const char* text, size_t n, const char* name) {
   return std::strlen(name) == n && strncasecmp(text, name, n) == 0;
 }
+
+// The next piece of the text as fgets would read it from the file: up to and including a line
+// feed, at most size - 1 bytes, NUL bytes copied as they are. False at the end of the text.
+bool nextPiece(const std::string& text, std::size_t& at, char* line, std::size_t size) {
+  if (at >= text.size()) return false;
+  std::size_t n = 0;
+  while (n + 1 < size && at < text.size()) {
+    const char ch = text[at++];
+    line[n++] = ch;
+    if (ch == '\n') break;
+  }
+  line[n] = '\0';
+  return true;
+}
 }  // namespace
 
 int GetIniString(char* section, char* key, char* value, long size, char* file) {
@@ -23,14 +39,17 @@ int GetIniString(char* section, char* key, char* value, long size, char* file) {
   value[0] = '\0';
   bool inSection = false;
 
-  FILE* f = std::fopen(file, "r");
-  if (!f) {
+  // The file is read whole, up to a bound, and never when it is not a regular file: a pipe
+  // or a link to an endless device named sudoku.ini would otherwise stop the game.
+  std::string text;
+  if (platform::readRegularFile(file, kIniReadCap, text) != platform::ReadResult::Read) {
     std::fflush(stdout);
     return 0;
   }
 
   char line[1024];
-  while (std::fgets(line, sizeof line, f)) {
+  std::size_t at = 0;
+  while (nextPiece(text, at, line, sizeof line)) {
     if (line[0] == ';') continue;
     if (char* semi = std::strchr(line, ';')) *semi = '\0';
 
@@ -56,7 +75,6 @@ int GetIniString(char* section, char* key, char* value, long size, char* file) {
     value[n] = '\0';
     break;
   }
-  std::fclose(f);
   return static_cast<int>(std::strlen(value));
 }
 

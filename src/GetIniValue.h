@@ -2,6 +2,12 @@
 // and closed again for every lookup.
 #pragma once
 
+#include <cstddef>
+
+// How much of the file is read: far more than any settings file holds. A file that is not a
+// regular file (a pipe, a device, a folder) reads as a missing one.
+constexpr std::size_t kIniReadCap = 1 << 20;
+
 // Looks up `key` in section `section` of `file`. `value` receives at most `size` characters
 // and a terminator (it must hold size + 1 bytes). Returns the length of what it holds:
 // 0 when the file, the section or the key is missing, or the value is empty.

@@ -18,7 +18,7 @@
 // A short, stable vendor name: the store lives in the toolkit's per-user folder under it.
 const char* const Sudoku::kVendor = "sudoku-fl";
 const char* const Sudoku::kAppId = "org.sudoku_fl.Sudoku";
-Fl_Preferences Sudoku::prefs_(Fl_Preferences::USER, Sudoku::kVendor, "Sudoku");
+GameStore Sudoku::prefs_(Sudoku::kVendor, "Sudoku");
 Fl_Help_Dialog* Sudoku::help_dialog_ = nullptr;
 
 const char* Sudoku::titles[6] = {
@@ -168,6 +168,7 @@ void Sudoku::openSoundSoon() { Fl::add_timeout(kOpenSoundAfterSeconds, openSound
 
 Sudoku::~Sudoku() {
   Fl::remove_timeout(openSoundCb, this);
+  cancelStoreSoon();
   delete sound_;
   sound_ = nullptr;
 }

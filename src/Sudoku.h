@@ -8,13 +8,13 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Help_Dialog.H>
 #include <FL/Fl_Menu_Bar.H>
-#include <FL/Fl_Preferences.H>
 #include <FL/Fl_Window.H>
 
 #include <atomic>
 #include <cstdint>
 #include <string>
 
+#include "GameStore.h"
 #include "core/Board.h"
 #include "core/Counter.h"
 #include "core/Generator.h"
@@ -30,7 +30,7 @@ class Sudoku : public Fl_Window {
  public:
   // Process-wide: the per-user store (written to disk when it is destroyed after main
   // returns) and the help dialog, created on the first request and never deleted.
-  static Fl_Preferences prefs_;
+  static GameStore prefs_;
   static const char* const kVendor;
   // The game's application id: its desktop entry, metainfo, icon and window class.
   static const char* const kAppId;
@@ -100,10 +100,17 @@ class Sudoku : public Fl_Window {
   // Writes the store to disk now; false (after telling the player, once) when the game could
   // not be kept there.
   bool keepStore();
-  // The store's file, where the toolkit keeps it.
+  // The store's file.
   static std::string storePath();
-  // Whether the store's file holds the board as the game has it now.
-  bool storeHoldsGame() const;
+  // The game in progress reaches the disk shortly after every change, so that a crash, a
+  // kill or a power cut costs at most the last moment: storeSoon asks for a write within
+  // kStoreAfterSeconds, and a burst of changes costs one write.
+  void storeSoon();
+  static constexpr double kStoreAfterSeconds = 1.0;
+  // Writes the game in progress to the store's file now, unless an animation runs (then a
+  // moment later); silent: a store that cannot be written is reported when the game quits.
+  void storeNow();
+  void cancelStoreSoon();
 
   // ---- generator ----
   void new_game(long seed);

@@ -91,6 +91,9 @@ bool Sudoku::historyStep(bool (core::History::*step)(core::Board&)) {
 }
 
 int Sudoku::handle(int event) {
+  // Whatever the player did may have changed the game: it reaches the disk a moment later.
+  if (event == FL_PUSH || event == FL_KEYBOARD || event == FL_SHORTCUT || event == FL_PASTE)
+    storeSoon();
   const int used = Fl_Window::handle(event);
   if (used || event != FL_SHORTCUT) return used;
   const int key = Fl::event_key();

@@ -5,8 +5,9 @@
 
 #include "SudokuSound.h"
 #include "core/StoreCodec.h"
-#include "platform/FileLock.h"
 #include "ui/Dialogs.h"
+
+#include <FL/Fl.H>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,11 @@
 namespace {
 constexpr const char* kStoreNotKept =
     "The game could not be kept for the next start:\nthe file %s cannot be written.\n";
+constexpr const char* kStoreDamaged =
+    "The saved game could not be read back: the file %s is damaged.\nIt is kept as %s, and a "
+    "new game starts.\n";
+constexpr const char* kStoreDamagedNotKept =
+    "The saved game could not be read back: the file %s is damaged.\nA new game starts.\n";
 }  // namespace
 
 
@@ -37,6 +43,18 @@ void Sudoku::save_pref_game() {
 }
 
 void Sudoku::load_pref_game() {
+  // A store that holds part of a board was cut off (a full disk, a crash of an older
+  // version): restoring it would show a board that never was and write it back for good.
+  // The file is kept aside, and the game starts as on an empty store.
+  const int keys = core::storedBoardKeys([](const char* key) { return prefs_.entryExists(key) != 0; });
+  if (keys > 0 && keys < core::kBoardKeys) {
+    const std::string kept = prefs_.keepCopy(".damaged");
+    prefs_.clear();
+    if (kept.empty())
+      ui::message(kStoreDamagedNotKept, ui::shortName(storePath()).c_str());
+    else
+      ui::message(kStoreDamaged, ui::shortName(storePath()).c_str(), ui::shortName(kept).c_str());
+  }
   const core::RestoredBoard restored =
       core::restoreBoard(model_, [](const char* key, int& v) { return prefs_.get(key, v, 0) != 0; });
   history_.clear();
@@ -54,33 +72,10 @@ void Sudoku::load_pref_game() {
   if (autounique_) showuniquehints();
 }
 
-bool Sudoku::storeHoldsGame() const {
-  // The toolkit's write reports nothing, so the file is read back the way the next start will
-  // read it: a HOME that cannot be written, or a full disk, shows as a board that is not there.
-  const std::string path = storePath();
-  const std::string folder = path.substr(0, path.rfind('/'));
-  Fl_Preferences written(folder.c_str(), kVendor, "Sudoku");
-  bool same = true;
-  core::saveBoard(model_, [&written, &same](const char* key, int v) {
-    int got = 0;
-    if (!written.get(key, got, 0) || got != v) same = false;
-  });
-  return same;
-}
-
-std::string Sudoku::storePath() {
-  // The toolkit keeps a player's store as $HOME/.fltk/<vendor>/<application>.prefs.
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/.fltk/" + kVendor + "/Sudoku.prefs";
-}
+std::string Sudoku::storePath() { return prefs_.path(); }
 
 bool Sudoku::keepStore() {
-  {
-    // Another copy of the game may be quitting at the same moment.
-    platform::FileLock lock(storePath() + ".lock");
-    prefs_.flush();
-  }
-  if (storeHoldsGame()) return true;
+  if (prefs_.flush()) return true;
   static bool told = false;
   if (told) return false;
   told = true;
@@ -89,7 +84,28 @@ bool Sudoku::keepStore() {
     // Nobody may be there to answer a dialog.
     std::fprintf(stderr, kStoreNotKept, path.c_str());
   } else {
-    ui::message(kStoreNotKept, path.c_str());
+    ui::message(kStoreNotKept, ui::shortName(path).c_str());
   }
   return false;
+}
+
+namespace {
+void storeNowCb(void* game) { static_cast<Sudoku*>(game)->storeNow(); }
+}  // namespace
+
+void Sudoku::storeSoon() {
+  if (!Fl::has_timeout(storeNowCb, this)) Fl::add_timeout(kStoreAfterSeconds, storeNowCb, this);
+}
+
+void Sudoku::cancelStoreSoon() { Fl::remove_timeout(storeNowCb, this); }
+
+void Sudoku::storeNow() {
+  cancelStoreSoon();
+  // Halfway through an animation the board is half drawn: the finished one is stored.
+  if (busy()) {
+    storeSoon();
+    return;
+  }
+  save_pref_game();
+  prefs_.flush();
 }

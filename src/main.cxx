@@ -1,12 +1,35 @@
 // Entry point: one game window, shown, its stored game restored, then the event loop.
 #include "Sudoku.h"
+#include "platform/FileLock.h"
+#include "platform/SafeFile.h"
 #include "platform/Signals.h"
+#include "ui/Dialogs.h"
 
 #include <FL/Fl.H>
+
+#include <cstdio>
+
+namespace {
+constexpr const char* kAlreadyOpen =
+    "Sudoku is already open: the game in progress belongs to the copy that is running.\n"
+    "Only one copy can keep a game in %s at a time.\n";
+}  // namespace
 
 int main(int argc, char** argv) {
   // Before the tone player opens its device in the game's constructor.
   platform::survivePipeErrors();
+  // Two copies on one store would each play their own game, and the last to quit would
+  // lose the other's without a word: a second copy says so and leaves the store alone.
+  const std::string store = Sudoku::storePath();
+  platform::makeFolders(store.substr(0, store.rfind('/')));
+  platform::FileLock running(store + ".running", false);
+  if (running.heldElsewhere()) {
+    Sudoku::prefs_.neverWrite();
+    std::fprintf(stderr, kAlreadyOpen, store.c_str());
+    Fl::args(argc, argv);
+    ui::message(kAlreadyOpen, ui::shortName(store).c_str());
+    return 1;
+  }
   Sudoku game;
   // Ctrl+C in the terminal, SIGTERM or a hang-up at logout end the game as "&Quit" does,
   // so the board is saved and the store reaches the disk.

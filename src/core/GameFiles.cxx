@@ -2,6 +2,8 @@
 // memory, line by line, with the game's own rules for where a line and the reading end.
 #include "core/GameFiles.h"
 
+#include "platform/ReadFile.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -165,16 +167,9 @@ GameFileLoad parseGameFile(const std::string& bytes) {
 }
 
 bool readGameFileBytes(const std::string& path, std::string& bytes) {
-  bytes.clear();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  bytes.resize(kGameFileReadCap);
-  const std::size_t got = std::fread(&bytes[0], 1, bytes.size(), file);
-  // A folder opens on some systems and then fails to read: it cannot be loaded either.
-  const bool readFailed = std::ferror(file) != 0;
-  std::fclose(file);
-  bytes.resize(readFailed ? 0 : got);
-  return !readFailed;
+  // A named pipe, a socket or a device is refused unopened for reading: waiting for a writer
+  // would freeze the game for good.
+  return platform::readRegularFile(path, kGameFileReadCap, bytes) == platform::ReadResult::Read;
 }
 
 }  // namespace core

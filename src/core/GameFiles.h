@@ -100,7 +100,8 @@ constexpr std::size_t kGameFileReadCap = 64 * 1024;
 static_assert(kGameFileReadCap > 82 * (kMaxLineLength + 2), "the cap must hold a whole game");
 
 // The first kGameFileReadCap bytes of the file named `path`, exactly as given. False when the
-// file cannot be opened or read (a folder, for one): the window then shows kUnableToOpen.
+// file cannot be opened or read, or is no regular file (a folder, a named pipe, a device):
+// the window then shows kUnableToOpen.
 bool readGameFileBytes(const std::string& path, std::string& bytes);
 
 }  // namespace core

@@ -37,6 +37,30 @@ void saveBoard(const Game& game, Set&& set) {
   }
 }
 
+// Keys a whole board has in the store: per cell the solution, the value, the given flag and
+// ten hint slots.
+constexpr int kBoardKeys = N * N * 13;
+
+// How many of the board's keys the store holds; `has(key)` tells whether one is there.
+template <class Has>
+int storedBoardKeys(Has&& has) {
+  int found = 0;
+  char key[32];
+  for (int r = 0; r < N; ++r) {
+    for (int c = 0; c < N; ++c) {
+      for (const char* name : {"value", "state", "readonly"}) {
+        std::snprintf(key, sizeof key, "%s%d.%d", name, r, c);
+        if (has(key)) ++found;
+      }
+      for (int h = 0; h <= 9; ++h) {
+        std::snprintf(key, sizeof key, "test%d%d.%d", h, r, c);
+        if (has(key)) ++found;
+      }
+    }
+  }
+  return found;
+}
+
 struct RestoredBoard {
   bool noUserCell = true;      // every cell read is a given (or none was read): no game
   bool hintsRestored = false;  // at least one hint came back from the store

@@ -17,4 +17,11 @@ namespace platform {
 bool writeFileSafely(const std::string& path, const std::string& bytes,
                      std::string* error = nullptr);
 
+// Makes `folder` and every missing folder above it, for the player alone; true when it is
+// there afterwards.
+bool makeFolders(const std::string& folder);
+
+// True when something (a file, a folder, a link even to nothing) has this name.
+bool pathExists(const std::string& path);
+
 }  // namespace platform

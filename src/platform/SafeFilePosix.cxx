@@ -123,4 +123,18 @@ bool writeFileSafely(const std::string& path, const std::string& bytes, std::str
   return true;
 }
 
+bool makeFolders(const std::string& folder) {
+  struct stat st;
+  if (folder.empty() || stat(folder.c_str(), &st) == 0) return true;
+  const std::size_t slash = folder.rfind('/');
+  if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash)))
+    return false;
+  return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+bool pathExists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
 }  // namespace platform

@@ -103,6 +103,17 @@ std::string literalLabel(const std::string& text) {
   return out;
 }
 
+std::string shortName(const std::string& name, std::size_t maxChars) {
+  // Where each character starts: a byte that is not a UTF-8 continuation byte.
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
+  if (starts.size() <= maxChars || maxChars < 3) return name;
+  const std::size_t keep = maxChars - 1;  // the ellipsis is one character
+  const std::size_t head = keep / 2, tail = keep - head;
+  return name.substr(0, starts[head]) + "\u2026" + name.substr(starts[starts.size() - tail]);
+}
+
 int choice(const char* question, const char* b0, const char* b1, const char* b2) {
   if (g_handler) return g_handler->choice(question, b0, b1, b2);
   return fl_choice("%s", b0, b1, b2, question);

@@ -3,9 +3,14 @@
 // toolkit's own dialogs run.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ui {
+
+// The longest file name a message shows whole: at the dialogs' font, well inside the
+// narrowest screen the game fits on.
+constexpr std::size_t kShortNameChars = 60;
 
 // What a test installs to stand in for the player.
 class DialogHandler {
@@ -35,6 +40,11 @@ DialogHandler* setHandler(DialogHandler* handler);
 // The text as the toolkit's label drawing shows it literally: an '@' would start a symbol
 // (a file name "a@b.su" loses everything from the '@'), so each is doubled.
 std::string literalLabel(const std::string& text);
+
+// A file name as a message shows it: a name longer than `maxChars` characters keeps its
+// beginning and its end, with "…" in the middle, so that the box fits on the screen.
+// Characters are counted, not bytes: a UTF-8 character is never cut.
+std::string shortName(const std::string& name, std::size_t maxChars = kShortNameChars);
 
 // The message is formatted first and then shown literally, so a '%' in a file name shows as is.
 void message(const char* format, ...) __attribute__((format(printf, 1, 2)));

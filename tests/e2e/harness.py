@@ -382,10 +382,17 @@ class Game:
         self.wait_idle()
         return title
 
+    def message_boxes(self):
+        """The visible message boxes and questions: their title is the game's name alone."""
+        return self.search("^Sudoku$", visible=True)
+
     def dismiss(self, before, what="the message"):
-        """Waits for a message box that was not in `before`, presses its button and returns
-        its window id."""
-        dialog = self.new_window(before, what)
+        """Waits for a message box that was not in `before` (None: any message box), presses
+        its button and returns its window id."""
+        if before is None:
+            dialog = wait_for(self.message_boxes, what=what)[0]
+        else:
+            dialog = self.new_window(before, what)
         self.xdotool("windowfocus", "--sync", dialog, check=False)
         self.xdotool("key", "Return")
         self.wait_closed(dialog)

@@ -9,7 +9,7 @@ import subprocess
 import time
 import unittest
 
-from harness import FL_GRAY, FL_LIGHT3, Game, GameTest, board_prefs, wait_for
+from harness import FL_GRAY, FL_LIGHT3, SUDOKU, Game, GameTest, board_prefs, wait_for
 
 SOLUTION = "976814532182653947435972681364798215719325468528146793653289174291437856847561329"
 PUZZLE = SOLUTION[:40] + "." * 41
@@ -145,18 +145,29 @@ class Faults(GameTest):
                     self.assertEqual(sum(p["readonly%d.%d" % (r, c)] for r in range(9) for c in range(9)), 28)
 
     def test_a_damaged_store(self):
-        # Random bytes, and a store cut off in the middle of the board.
+        # Random bytes hold no board: a first start. A store cut off in the middle of the
+        # board is damaged: the player is told once, the file is kept aside as it was, and
+        # the game starts as on an empty store instead of showing a board that never was.
         whole = Game(prefs=seeded())
         with open(whole.prefs_path(), "rb") as f:
             text = f.read()
         whole.stop()
-        for name, data in (("noise", noise(20000, 3)), ("cut", text[: len(text) // 2])):
+        self.assertGreater(len(text), 6000)
+        for name, data in (("noise", noise(20000, 3)), ("cut", text[:6000])):
             with self.subTest(store=name):
                 g = Game()
                 os.makedirs(os.path.dirname(g.prefs_path()), exist_ok=True)
                 with open(g.prefs_path(), "wb") as f:
                     f.write(data)
+                kept = g.prefs_path() + ".damaged"
                 with g:
+                    if name == "cut":
+                        g.dismiss(None, "the message that the store is damaged")
+                        with open(kept, "rb") as f:
+                            self.assertEqual(f.read(), data)
+                        self.assertEqual(g.title(), "Sudoku - Easy")
+                    else:
+                        self.assertFalse(os.path.exists(kept))
                     self.play_a_little(g)
                     self.assertTrue(g.running())
                     self.assertEqual(g.quit(), 0)
@@ -164,6 +175,13 @@ class Faults(GameTest):
                     self.assertIn("state8.8", p)
                     self.assertTrue(all(0 <= p["state%d.%d" % (r, c)] <= 9
                                         for r in range(9) for c in range(9)))
+                    self.assertEqual(sum(p["readonly%d.%d" % (r, c)] for r in range(9)
+                                         for c in range(9)), 50)
+                    # Told once: the next start restores the new game without a word.
+                    g.start()
+                    time.sleep(0.5)
+                    self.assertEqual(g.message_boxes(), [])
+                    self.assertEqual(g.quit(), 0)
 
     def test_a_stored_geometry_far_off_the_screen(self):
         prefs = seeded(x=-99999, y=99999, width=99999999, height=-5)
@@ -177,27 +195,37 @@ class Faults(GameTest):
             self.assertEqual((p["x"], p["y"], p["width"], p["height"]), (x, y, w, h))
 
     def test_two_copies_on_one_home(self):
+        # The second copy says that the game is open already and ends without touching the
+        # store; the first keeps its game.
         with Game(prefs=seeded()) as a:
-            with Game(home=a.home) as b:
-                a.click_cell(8, 8)
-                a.key("1")
-                b.click_cell(8, 8)
-                b.key("2")
-                b.click_cell(8, 7)
-                b.key("3")
-                # Both quit at once.
-                a.proc.send_signal(signal.SIGTERM)
-                b.proc.send_signal(signal.SIGTERM)
-                self.assertEqual(a.wait_exit(10), 0)
-                self.assertEqual(b.wait_exit(10), 0)
-                p = a.prefs()
-                game = [p.get("state%d.%d" % (r, c)) for r in range(9) for c in range(9)]
-                self.assertNotIn(None, game)
-                mine = [int(ch) if ch != "." else 0 for ch in PUZZLE]
-                a_game = mine[:80] + [1]
-                b_game = mine[:79] + [3, 2]
-                self.assertIn(game, (a_game, b_game))
-
+            a.click_cell(8, 8)
+            a.key("1")
+            time.sleep(2.5)  # the move reaches the store
+            with open(a.prefs_path(), "rb") as f:
+                stored = f.read()
+            inode = os.stat(a.prefs_path()).st_ino
+            before = a.visible_windows()
+            out = os.path.join(a.tmp, "second.txt")
+            with open(out, "wb") as second_out:
+                second = subprocess.Popen([SUDOKU], cwd=a.workdir, env=a.env,
+                                          stdout=second_out, stderr=subprocess.STDOUT)
+            try:
+                a.dismiss(before, "the second copy's message")
+                self.assertEqual(second.wait(10), 1)
+            finally:
+                if second.poll() is None:
+                    second.kill()
+                    second.wait()
+            with open(out) as f:
+                self.assertIn("Sudoku is already open", f.read())
+            with open(a.prefs_path(), "rb") as f:
+                self.assertEqual(f.read(), stored)
+            self.assertEqual(os.stat(a.prefs_path()).st_ino, inode)
+            a.click_cell(8, 7)
+            a.key("3")
+            self.assertEqual(a.quit(), 0)
+            p = a.prefs()
+            self.assertEqual((p["state8.7"], p["state8.8"]), (3, 1))
 
 if __name__ == "__main__":
     unittest.main()

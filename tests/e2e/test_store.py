@@ -1,6 +1,8 @@
 """Levels, settings and the game kept across starts, as a player meets them."""
 
+import os
 import signal
+import time
 import unittest
 
 from harness import FL_DARK_YELLOW, FL_GRAY, FL_LIGHT3, Game, GameTest, board_prefs, wait_for
@@ -82,6 +84,39 @@ class Restart(GameTest):
                 g.proc.send_signal(sig)
                 self.assertEqual(g.wait_exit(10), 0)
                 self.assertEqual(g.prefs()["state%d.%d" % empty[0]], 6)
+
+    def test_a_killed_game_keeps_its_moves(self):
+        # The game reaches the disk within about two seconds of a change, one write for a
+        # burst of keys, each write a whole new file renamed over the old one.
+        with Game(prefs={"hassound": 0}) as g:
+            shot = g.shot()
+            empty = [(r, c) for r in range(9) for c in range(9)
+                     if g.cell_rgb(r, c, shot) == g.colour(FL_LIGHT3)]
+            time.sleep(2.5)
+            first = os.stat(g.prefs_path()).st_ino
+            inodes = []
+            for (r, c), digit in zip(empty[:4], "5678"):
+                g.click_cell(r, c)
+                g.key(digit)
+            end = time.monotonic() + 2.5
+            while time.monotonic() < end:
+                inode = os.stat(g.prefs_path()).st_ino
+                if inode != first and inode not in inodes:
+                    inodes.append(inode)
+                time.sleep(0.02)
+            self.assertLessEqual(len(inodes), 2)
+            self.assertGreaterEqual(len(inodes), 1)
+            g.proc.kill()
+            g.wait_exit(10)
+            p = g.prefs()
+            self.assertEqual([p["state%d.%d" % cell] for cell in empty[:4]], [5, 6, 7, 8])
+            g.start()
+            shot = g.shot()
+            still_empty = [(r, c) for r in range(9) for c in range(9)
+                           if g.cell_rgb(r, c, shot) == g.colour(FL_LIGHT3)]
+            self.assertEqual(len(still_empty), len(empty))  # the same puzzle, not a new one
+            self.assertEqual(g.quit(), 0)
+            self.assertEqual([g.prefs()["state%d.%d" % cell] for cell in empty[:4]], [5, 6, 7, 8])
 
 
 class LevelsAndSettings(GameTest):

@@ -82,6 +82,11 @@ void GameTest::storeBoard(const std::string& puzzle, const std::string& solution
     Sudoku::prefs_.set(key, v);
     std::snprintf(key, sizeof key, "readonly%d.%d", r, c);
     Sudoku::prefs_.set(key, given ? 1 : 0);
+    // A whole board, as the game stores one: a board with keys missing is a damaged store.
+    for (int h = 0; h <= 9; ++h) {
+      std::snprintf(key, sizeof key, "test%d%d.%d", h, r, c);
+      if (!Sudoku::prefs_.entryExists(key)) Sudoku::prefs_.set(key, 0);
+    }
   }
 }
 

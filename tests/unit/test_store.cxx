@@ -1,6 +1,9 @@
 // The game kept in the preferences store: what a save writes and what a restore rebuilds.
 #include "support/GameFixture.h"
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "core/Geometry.h"
@@ -64,18 +67,40 @@ TEST_F(Store, SaveAndRestoreBringBackTheWholeBoard) {
   EXPECT_STREQ(game->label(), "Sudoku - Impossible");
 }
 
-TEST_F(Store, RestoreStopsAtTheFirstMissingCell) {
-  // (0, 1) is a user cell, so the cells read before the gap make a game.
+TEST_F(Store, APartBoardIsADamagedStoreKeptAsideAndANewGameStarts) {
+  // The store of a cut-off file: the first cells whole, the rest missing.
   loadBoard("9." + kSolution.substr(2, 38) + std::string(41, '.'), kSolution);
   cell(8, 8)->valueSet(5);
-  Sudoku::prefs_.deleteEntry("value4.0");
-  Sudoku::prefs_.set("state0.1", 1);
+  Sudoku::prefs_.set("difficulty", 1);
+  game->save_pref_game();
+  Sudoku::prefs_.deleteEntry("test34.0");
+  // Where the copy goes: beside the store, under the first name not taken.
+  std::string kept = Sudoku::storePath() + ".damaged";
+  for (int n = 2; std::ifstream(kept).good(); ++n)
+    kept = Sudoku::storePath() + ".damaged." + std::to_string(n);
+  answers.messages.clear();
   game->load_pref_game();
-  EXPECT_EQ(cell(0, 1)->valueGet(), 1);  // read before the gap
-  EXPECT_EQ(cell(8, 8)->valueGet(), 5);  // never reached: kept
-  EXPECT_EQ(game->solutionAt(0, 0), 0);  // cleared by the gap
-  EXPECT_EQ(game->solutionAt(3, 8), kSolution[35] - '0');
-  EXPECT_EQ(game->solutionAt(4, 1), 0);
+
+  ASSERT_EQ(answers.messages.size(), 1u);
+  const std::string& said = answers.messages[0];
+  EXPECT_NE(said.find("is damaged"), std::string::npos) << said;
+  EXPECT_NE(said.find("It is kept as " + ui::shortName(kept) + ","), std::string::npos) << said;
+  // The copy holds what the store held: the player's value of (8, 8) among it.
+  std::ifstream copy(kept);
+  const std::string text((std::istreambuf_iterator<char>(copy)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\nstate8.8:5\n"), std::string::npos) << kept;
+  EXPECT_EQ(text.find("\ntest34.0:"), std::string::npos);
+  std::remove(kept.c_str());
+
+  // As on an empty store: the settings' defaults and a new puzzle, written back whole.
+  EXPECT_EQ(game->difficulty(), 0);
+  EXPECT_EQ(givens(), 50);
+  const std::string board = values();
+  game->save_pref_game();
+  answers.messages.clear();
+  game->load_pref_game();
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_EQ(values(), board);
 }
 
 TEST_F(Store, NoGameOrOnlyGivensMeansANewPuzzle) {

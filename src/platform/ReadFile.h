@@ -1,0 +1,21 @@
+// Reading a file the player named, or one the game looks for, without being held up by it:
+// opening never waits (a named pipe with no writer, a device), only a regular file is read,
+// and never more than a bound, so a link to an endless device costs nothing.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+enum class ReadResult {
+  Read,        // `bytes` holds the file's first bytes, at most the bound
+  Missing,     // no such file, or it cannot be opened (no permission, a dangling link)
+  NotRegular,  // a folder, a pipe, a socket or a device: refused without reading
+  Failed,      // opened but reading failed
+};
+
+// Reads at most `cap` bytes of the file at `path` (used exactly as given) into `bytes`.
+ReadResult readRegularFile(const std::string& path, std::size_t cap, std::string& bytes);
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// POSIX: open with O_NONBLOCK so that a pipe or device cannot stall the open, then fstat the
+// descriptor (not the name, which could be swapped meanwhile) and read only a regular file.
+#include "platform/ReadFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+ReadResult readRegularFile(const std::string& path, std::size_t cap, std::string& bytes) {
+  bytes.clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return ReadResult::Missing;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return ReadResult::NotRegular;
+  }
+  bytes.resize(cap);
+  std::size_t got = 0;
+  bool failed = false;
+  while (got < cap) {
+    const ssize_t n = read(fd, &bytes[got], cap - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      failed = true;
+      break;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  bytes.resize(failed ? 0 : got);
+  return failed ? ReadResult::Failed : ReadResult::Read;
+}
+
+}  // namespace platform
