@@ -29,7 +29,19 @@ class CountWindow : public Fl_Window {
     end();
     // Closing the window is cancelling too.
     callback(cancelCb, this);
-    set_modal();
+    // Not modal: the game window must still take its close box and its Quit key, which
+    // end the count and the game (the game refuses every other command meanwhile).
+    set_non_modal();
+  }
+
+  // A key this window has no use for (Ctrl+Q above all) goes to the other windows, as if
+  // it had been pressed there.
+  int handle(int event) override {
+    const int used = Fl_Window::handle(event);
+    if (used || event != FL_SHORTCUT) return used;
+    for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
+      if (w != this && w->handle(FL_SHORTCUT)) return 1;
+    return 0;
   }
 
   bool update(double seconds, unsigned long long checks) {

@@ -135,6 +135,8 @@ class Game:
         # A command the game runs under (another user, valgrind), and extra environment.
         self.wrapper = list(wrapper)
         self.extra_env = dict(env or {})
+        # The game's executable; a test may run a copy of it.
+        self.binary = SUDOKU
         self.xvfb = None
         self.proc = None
         self.window = None
@@ -194,7 +196,7 @@ class Game:
     def start(self):
         """Starts the game (again) in the same X server, HOME and folder."""
         self.stdout_file = open(self.stdout_path, "ab")
-        self.proc = subprocess.Popen(self.wrapper + [SUDOKU] + self.args, cwd=self.workdir,
+        self.proc = subprocess.Popen(self.wrapper + [self.binary] + self.args, cwd=self.workdir,
                                      env=self.env, stdout=self.stdout_file,
                                      stderr=subprocess.STDOUT)
         self.window = wait_for(lambda: self._find_main_window(), what="the game window",
@@ -423,6 +425,11 @@ class Game:
         x, y = self.cell_point(row, col, dx, dy)
         wx, wy, _, _ = self.geometry()
         return shot.region(wx + x, wy + y, w, h)
+
+    def close_box(self, window=None):
+        """Closes a window as its close box would, through a window manager."""
+        subprocess.run([XSHOT, "close", str(window or self.window)], env=self.env, check=True)
+        self.wait_idle()
 
     def size_hints(self):
         """What the window asks of a window manager: min, inc and aspect lines."""

@@ -89,15 +89,31 @@ class Counter(GameTest):
             self.assertEqual(g.visible_windows(), windows)  # no message
             self.assertNotIn("Solution", g.stdout())
 
-            # A termination request during a count ends it and quits as usual.
-            g.pick("Unique Puzzle", 0)
-            time.sleep(0.5)
-            g.proc.send_signal(signal.SIGTERM)
-            stopped = time.monotonic()
-            self.assertEqual(g.wait_exit(5), 0)
-            self.assertLess(time.monotonic() - stopped, 1.5)
-            p = g.prefs()
-            self.assertEqual((p["hassolution"], p["readonly0.8"]), (0, 1))
+            # A termination request during a count ends it and quits as usual; so do Ctrl+Q,
+            # pressed in the progress window or in the game's, and the game's close box.
+            quits = {
+                "signal": lambda progress: g.proc.send_signal(signal.SIGTERM),
+                "ctrl+q in the progress window": lambda progress: (
+                    g.xdotool("windowfocus", "--sync", progress, check=False),
+                    g.xdotool("key", "ctrl+q")),
+                "ctrl+q in the game window": lambda progress: g.key("ctrl+q"),
+                "close box": lambda progress: g.close_box(),
+            }
+            for n, (how, quit) in enumerate(quits.items()):
+                with self.subTest(quit=how):
+                    if n:
+                        g.start()
+                    windows = g.visible_windows()
+                    g.pick("Unique Puzzle", 0)
+                    progress = g.new_window(windows, "the progress window")
+                    time.sleep(0.3)
+                    stopped = time.monotonic()
+                    quit(progress)
+                    self.assertEqual(g.wait_exit(5), 0)
+                    self.assertLess(time.monotonic() - stopped, 1.5)
+                    p = g.prefs()
+                    self.assertEqual((p["hassolution"], p["readonly0.8"], p["readonly8.0"]),
+                                     (0, 1, 1))
 
 
 if __name__ == "__main__":

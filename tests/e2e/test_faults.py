@@ -4,6 +4,7 @@ it must keep working and lose nothing it could keep."""
 
 import os
 import random
+import shutil
 import signal
 import subprocess
 import time
@@ -26,6 +27,27 @@ def noise(size, seed):
 
 
 class Faults(GameTest):
+    @staticmethod
+    def stage_for_another_user(g):
+        """The checkout may lie in a folder that only its owner can enter (a root's home):
+        what the other user runs and reads (the game, the sanitizers' suppressions) is
+        copied where everyone can read it."""
+        staged = os.path.join(g.tmp, "sudoku")
+        shutil.copy2(g.binary, staged)
+        os.chmod(staged, 0o755)
+        g.binary = staged
+        options = os.environ.get("LSAN_OPTIONS", "")
+        parts = []
+        for part in options.split(":") if options else []:
+            if part.startswith("suppressions="):
+                supp = os.path.join(g.tmp, "lsan.supp")
+                shutil.copy2(part[len("suppressions="):], supp)
+                os.chmod(supp, 0o644)
+                part = "suppressions=" + supp
+            parts.append(part)
+        if parts:
+            g.extra_env["LSAN_OPTIONS"] = ":".join(parts)
+
     def play_a_little(self, g):
         """A move the store must keep: a value in the first empty cell."""
         g.click_cell(8, 8)
@@ -42,6 +64,8 @@ class Faults(GameTest):
                 os.chmod(d, 0o755)
             os.chmod(g.home, 0o555)
             g.wrapper = wrapper
+            if wrapper:
+                self.stage_for_another_user(g)
             g.start_x()
             g.start()
             self.play_a_little(g)

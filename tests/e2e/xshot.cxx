@@ -1,7 +1,9 @@
 // Test tool for the end-to-end tests:
 //   xshot OUT.ppm        writes a screenshot of the whole X screen as a binary PPM (P6) file,
 //                        so the tests can read the colours a player sees;
-//   xshot hints WINDOW   prints the size hints a window gives the window manager.
+//   xshot hints WINDOW   prints the size hints a window gives the window manager;
+//   xshot close WINDOW   asks the window to close as a window manager's close box does
+//                        (the WM_DELETE_WINDOW message).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -23,12 +25,25 @@ int printHints(Display* display, Window window) {
                 hints.max_aspect.y);
   return 0;
 }
+int closeWindow(Display* display, Window window) {
+  XEvent event = {};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XSync(display, False);
+  return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool hints = argc == 3 && std::string_view(argv[1]) == "hints";
-  if (argc != 2 && !hints) {
-    std::fprintf(stderr, "usage: xshot OUT.ppm | xshot hints WINDOW\n");
+  const bool close = argc == 3 && std::string_view(argv[1]) == "close";
+  if (argc != 2 && !hints && !close) {
+    std::fprintf(stderr, "usage: xshot OUT.ppm | xshot hints WINDOW | xshot close WINDOW\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -37,6 +52,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (hints) return printHints(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+  if (close) return closeWindow(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
   const Window root = DefaultRootWindow(display);
   XWindowAttributes attr;
   XGetWindowAttributes(display, root, &attr);
