@@ -14,11 +14,22 @@ namespace {
 // The text the input box offers: a puzzle of 17 givens.
 constexpr const char* kExamplePuzzle =
     ".1......9...3..8........6......124..7.3......5........8..6.........4..2....7...5.";
+// A game file with a line that is not a cell line: the file, the line's number and its text.
+constexpr const char* kNotLoaded =
+    "The file %s could not be loaded:\nline %d is not a cell line: [%s]\nThe game goes on as it was.\n";
+// A line is at most 84 characters; a line of binary noise is shown no longer than this.
+constexpr std::size_t kShownLineChars = 84;
 }  // namespace
 
 bool Sudoku::writeOrTell(const char* name, const std::string& bytes) {
+  // A save never replaces a file the player has without asking first.
+  if (platform::pathExists(name)) {
+    const std::string question = "The file " + ui::shortName(name) +
+                                 " already exists.\nDo you want to replace it?";
+    if (ui::choice(question.c_str(), "Cancel", "Replace", nullptr) != 1) return false;
+  }
   if (platform::writeFileSafely(name, bytes)) return true;
-  ui::message(core::kUnableToWrite, name);
+  ui::message(core::kUnableToWrite, ui::shortName(name).c_str());
   return false;
 }
 
@@ -92,7 +103,7 @@ void Sudoku::loadgame_cb(Fl_Widget* w, void*) {
 void Sudoku::loadGame(const char* name) {
   std::string bytes;
   if (!core::readGameFileBytes(name, bytes)) {
-    ui::message(core::kUnableToOpen, name);
+    ui::message(core::kUnableToOpen, ui::shortName(name).c_str());
     return;
   }
   // The game as it is goes to the store first: a bad file brings it back from there.
@@ -113,6 +124,10 @@ void Sudoku::loadGame(const char* name) {
   } else {
     std::printf(core::kWrongFormat, load.line, load.text.c_str());
     std::fflush(stdout);
+    // The design reports this on standard output only; the player, who may have started
+    // the game from a menu, is told in the window as well.
+    ui::message(kNotLoaded, ui::shortName(name).c_str(), load.line + 1,
+                ui::shortName(load.text.c_str(), kShownLineChars).c_str());
   }
   std::printf("%s", core::kQuitReading);
   std::fflush(stdout);

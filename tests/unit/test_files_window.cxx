@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
 #include <sstream>
 
 #include "core/GameFiles.h"
@@ -106,8 +107,17 @@ TEST_F(Files, SaveGameThenLoadGameRoundTrips) {
   EXPECT_TRUE(answers.messages.empty());
 
   game->new_game(9);
+  // A move of the game before the load: the loaded game starts with nothing to undo.
+  int empty = 0;
+  while (cell(empty / 9, empty % 9)->readonlyGet()) ++empty;
+  Fl::e_keysym = '5';
+  Fl::e_state = 0;
+  static_cast<Fl_Widget*>(cell(empty / 9, empty % 9))->handle(FL_KEYBOARD);
+  ASSERT_EQ(cell(empty / 9, empty % 9)->valueGet(), 5);
   answers.files = {"game.su"};
   EXPECT_EQ(stdoutOf(Sudoku::loadgame_cb), "");
+  EXPECT_EQ(values(), board);
+  EXPECT_FALSE(game->undo());
   EXPECT_EQ(values(), board);
   EXPECT_EQ(cell(8, 8)->hintsGet(9), 9);
   EXPECT_EQ(stored("imported"), 1);
@@ -145,9 +155,30 @@ TEST_F(Files, ABadOrMissingFileKeepsTheGame) {
   EXPECT_TRUE(game->undo());  // the player's move is still there to undo
   EXPECT_TRUE(game->redo());
 
-  answers.files = {"lines.su"};
-  EXPECT_EQ(stdoutOf(Sudoku::loadgame_cb), "wrong format in line 2: [0 1:2]\nquited reading file");
-  EXPECT_EQ(values(), board);
+  // A wrong line is printed as the design has it, and told in the window with the file's
+  // name and the line as the file numbers it; the puzzle with the line feed that echo
+  // writes is such a file.
+  std::ofstream("echoed.sdk", std::ios::binary) << kExample << "\n";
+  const struct {
+    const char* file;
+    const char* printed;
+    const char* told;
+  } wrongLines[] = {
+      {"lines.su", "wrong format in line 2: [0 1:2]\nquited reading file",
+       "The file lines.su could not be loaded:\nline 3 is not a cell line: [0 1:2]\n"
+       "The game goes on as it was.\n"},
+      {"echoed.sdk", "wrong format in line 1: []\nquited reading file",
+       "The file echoed.sdk could not be loaded:\nline 2 is not a cell line: []\n"
+       "The game goes on as it was.\n"},
+  };
+  for (const auto& c : wrongLines) {
+    answers.messages.clear();
+    answers.files = {c.file};
+    EXPECT_EQ(stdoutOf(Sudoku::loadgame_cb), c.printed);
+    ASSERT_EQ(answers.messages.size(), 1u) << c.file;
+    EXPECT_EQ(answers.messages[0], c.told);
+    EXPECT_EQ(values(), board);
+  }
 
   answers.messages.clear();
   answers.files = {"no such 100%.su"};
@@ -180,6 +211,42 @@ TEST_F(Files, EverySaveThatCannotBeWrittenIsReportedAndLeavesTheOldFile) {
   EXPECT_EQ(answers.messages.size(), 1u);
   EXPECT_TRUE(std::filesystem::is_directory("taken.su"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+}
+
+TEST_F(Files, EverySaveAsksBeforeReplacingAFile) {
+  void (*const writers[])(Fl_Widget*, void*) = {Sudoku::savepuzzle_cb, Sudoku::savegame_cb,
+                                                Sudoku::printpuzzle_cb, Sudoku::printpuzzlehints_cb,
+                                                Sudoku::printgame_cb};
+  for (auto writer : writers) {
+    std::ofstream("existing.su", std::ios::binary) << "precious data\n";
+    answers.questions.clear();
+    answers.files = {"existing.su", "existing.su", "new.su"};
+    answers.choices = {0, 1};
+    writer(game->menubar(), nullptr);  // Cancel
+    ASSERT_EQ(answers.questions.size(), 1u);
+    EXPECT_EQ(answers.questions[0],
+              "The file existing.su already exists.\nDo you want to replace it?|Cancel|Replace|");
+    EXPECT_EQ(slurp("existing.su"), "precious data\n");
+    writer(game->menubar(), nullptr);  // Replace
+    EXPECT_NE(slurp("existing.su"), "precious data\n");
+    writer(game->menubar(), nullptr);  // a new file: nothing to ask
+    EXPECT_EQ(answers.questions.size(), 2u);
+    EXPECT_EQ(slurp("new.su"), slurp("existing.su"));
+    std::remove("new.su");
+  }
+  EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(Files, ALongFileNameIsShortenedInTheMiddle) {
+  const std::string name = "no folder/" + std::string(150, 'a') + "\u00e9" + std::string(150, 'b') + ".su";
+  answers.files = {name.c_str()};
+  Sudoku::savegame_cb(game->menubar(), nullptr);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  const std::string shown = "no folder/" + std::string(19, 'a') + "\u2026" + std::string(27, 'b') + ".su";
+  EXPECT_EQ(answers.messages[0], "Unable to write file (" + shown + ")\n");
+  // Characters are counted, not bytes: the cut never splits one.
+  EXPECT_EQ(ui::shortName("\u00e9\u00e9\u00e9\u00e9\u00e9", 4), "\u00e9\u2026\u00e9\u00e9");
+  EXPECT_EQ(ui::shortName("short.su"), "short.su");
 }
 
 TEST_F(Files, PrintableKindsFollowTheIniFileReadBeforeEachDrawing) {
