@@ -187,6 +187,8 @@ class Sudoku : public Fl_Window {
   static void loadgame_cb(Fl_Widget* w, void* data);
   // Steps 2 to 8 of "&Load Game": the file onto the board, or the game restored.
   void loadGame(const char* name);
+  // Tells the player when two givens break a rule with each other; true when they do.
+  bool tellIfGivensClash();
   // Writes a puzzle, game or printable file safely; tells the player when it fails.
   bool writeOrTell(const char* name, const std::string& bytes);
 
@@ -242,22 +244,31 @@ class Sudoku : public Fl_Window {
     Sudoku* game_;
   };
 
-  // One move of the player, for undo: the board before the command, recorded when the
-  // outermost scope ends if the command changed the board's content.
+  // One move of the player, for undo: the board and level before the command, recorded when
+  // the outermost scope ends if the command changed them. A move on cell `cell` (row * 9 +
+  // col) joins the move of a click that selected that cell just before: the click's
+  // automatic follow-ups and the key typed into the cell are one step back.
   class MoveScope {
    public:
-    explicit MoveScope(Sudoku* game);
+    explicit MoveScope(Sudoku* game, int cell = -1);
     ~MoveScope();
     MoveScope(const MoveScope&) = delete;
     MoveScope& operator=(const MoveScope&) = delete;
+    // This is a click that selects `cell`: a key typed into it next joins this move.
+    void offerJoin(int cell) { offer_ = cell; }
 
    private:
     Sudoku* game_;
-    core::Board before_;
+    bool outermost_;
+    bool join_ = false;
+    int offer_ = -1;
+    core::MoveState before_;
   };
 
  private:
-  bool historyStep(bool (core::History::*step)(core::Board&));
+  using GameHistory = core::HistoryOf<core::MoveState>;
+  bool historyStep(bool (GameHistory::*step)(core::MoveState&));
+  core::MoveState moveState() const { return {model_.board, difficulty_}; }
 
   // Owned parts and child widgets.
   SudokuSound* sound_;
@@ -278,7 +289,9 @@ class Sudoku : public Fl_Window {
   core::Game model_;
   SudokuCell* grid_cells_[9][9];
   // The player's moves since the puzzle was made, imported, loaded or restored; not kept.
-  core::History history_;
+  GameHistory history_;
+  // The cell a click selected with a move of its own, which a key into it then joins; -1.
+  int join_cell_ = -1;
 
   // Printable-output size and patterns (the defaults until sudoku.ini gives others),
   // reloaded from sudoku.ini before every output.

@@ -4,6 +4,7 @@
 #include "Sudoku.h"
 
 #include "core/GameFiles.h"
+#include "core/Rules.h"
 #include "platform/SafeFile.h"
 #include "ui/Dialogs.h"
 
@@ -19,6 +20,9 @@ constexpr const char* kNotLoaded =
     "The file %s could not be loaded:\nline %d is not a cell line: [%s]\nThe game goes on as it was.\n";
 // A line is at most 84 characters; a line of binary noise is shown no longer than this.
 constexpr std::size_t kShownLineChars = 84;
+// A puzzle whose givens break a rule can never be solved; the player is told which.
+constexpr const char* kGivensClash =
+    "This puzzle breaks the rules: r%dc%d and r%dc%d both hold %d.\nIt has no solution.\n";
 }  // namespace
 
 bool Sudoku::writeOrTell(const char* name, const std::string& bytes) {
@@ -68,8 +72,16 @@ void Sudoku::input_cb(Fl_Widget* w, void*) {
   if (game->autounique_) game->showuniquehints();
   if (game->promoteunique_) game->promoteuniquehints();
   game->history_.clear();
-  game->check_game(false);
+  // Givens that break a rule are shown at once, whether or not the board is full.
+  game->check_game(game->tellIfGivensClash());
   game->redraw();
+}
+
+bool Sudoku::tellIfGivensClash() {
+  int r1, c1, r2, c2;
+  if (!core::findGivenClash(model_.board, r1, c1, r2, c2)) return false;
+  ui::message(kGivensClash, r1 + 1, c1 + 1, r2 + 1, c2 + 1, model_.board.cells[r1][c1].value);
+  return true;
 }
 
 void Sudoku::savepuzzle_cb(Fl_Widget* w, void*) {
@@ -116,6 +128,7 @@ void Sudoku::loadGame(const char* name) {
     model_.hasSolution = 0;
     prefs_.set("hassolution", 0);
     history_.clear();
+    if (tellIfGivensClash()) check_game(true);
     redraw();
     return;
   }
@@ -133,7 +146,7 @@ void Sudoku::loadGame(const char* name) {
   std::fflush(stdout);
   // The restore starts a new history; the game it brings back is the one the player had, so
   // their moves stay undoable.
-  const core::History kept = history_;
+  const GameHistory kept = history_;
   load_pref_game();
   history_ = kept;
   redraw();

@@ -6,6 +6,7 @@
 #include "GetIniValue.h"
 #include "SudokuCell.h"
 #include "SudokuSound.h"
+#include "core/Rules.h"
 #include "ui/Dialogs.h"
 
 #include <FL/fl_ask.H>
@@ -67,9 +68,9 @@ void Sudoku::new_cb(Fl_Widget* w, void*) {
     ui::beep(FL_BEEP_ERROR);
     return;
   }
-  // A green top-left cell means a finished game: solved, or at least that cell spoiled.
-  const core::Shade topLeft = game->model_.board.cells[0][0].shade;
-  if (topLeft != core::Shade::Solved && topLeft != core::Shade::Spoiled) {
+  // Only a finished game goes without asking: a full board that breaks no rule. (A green
+  // top-left cell can be a spoiled cell of an unfinished game.)
+  if (!core::isSolved(game->model_.board)) {
     const int answer =
         ui::choice("Are you sure you want to change the difficulty level and discard the current game?",
                    "Keep Current Game", "Start New Game", nullptr);

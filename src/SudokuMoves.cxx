@@ -29,7 +29,9 @@ void Sudoku::applyCellRequest(int row, int col, const CellRequest& request) {
     return;
   }
 
-  MoveScope move(this);
+  const bool typed = request.kind == CellRequest::kValue || request.kind == CellRequest::kHint ||
+                     request.kind == CellRequest::kClear;
+  MoveScope move(this, typed ? row * 9 + col : -1);
   bool updateHints = true;
   switch (request.kind) {
     case CellRequest::kMultiClick:
@@ -37,6 +39,7 @@ void Sudoku::applyCellRequest(int row, int col, const CellRequest& request) {
       cell.setValue(core::clickStep(model_.board, row, col));
       [[fallthrough]];
     case CellRequest::kClick:
+      move.offerJoin(row * 9 + col);
       setFocusCell(row, col);
       // Only a shown window has a keyboard focus to give.
       if (shown()) Fl::focus(view);
@@ -68,22 +71,38 @@ void Sudoku::applyCellRequest(int row, int col, const CellRequest& request) {
   redraw();
 }
 
-Sudoku::MoveScope::MoveScope(Sudoku* game) : game_(game) {
-  if (game_->moving_++ == 0) before_ = game_->model_.board;
+Sudoku::MoveScope::MoveScope(Sudoku* game, int cell)
+    : game_(game), outermost_(game->moving_++ == 0) {
+  if (!outermost_) return;
+  before_ = game_->moveState();
+  join_ = cell >= 0 && cell == game_->join_cell_;
+  game_->join_cell_ = -1;
 }
 
 Sudoku::MoveScope::~MoveScope() {
-  if (--game_->moving_ == 0) game_->history_.record(before_, game_->model_.board);
+  --game_->moving_;
+  if (!outermost_) return;
+  const bool recorded = game_->history_.record(before_, game_->moveState(), join_);
+  if (recorded && offer_ >= 0) game_->join_cell_ = offer_;
 }
 
-bool Sudoku::undo() { return historyStep(&core::History::undo); }
+bool Sudoku::undo() { return historyStep(&GameHistory::undo); }
 
-bool Sudoku::redo() { return historyStep(&core::History::redo); }
+bool Sudoku::redo() { return historyStep(&GameHistory::redo); }
 
-bool Sudoku::historyStep(bool (core::History::*step)(core::Board&)) {
+bool Sudoku::historyStep(bool (GameHistory::*step)(core::MoveState&)) {
   if (refuseWhileBusy()) return false;
-  if (!(history_.*step)(model_.board)) return false;
-  // A promotion or degradation undone changes the count of givens the title shows.
+  join_cell_ = -1;
+  core::MoveState state = moveState();
+  if (!(history_.*step)(state)) return false;
+  model_.board = state.board;
+  // A promotion or degradation undone brings back the level it changed, with its menu mark
+  // and title, and the count of givens the title shows.
+  if (state.level != difficulty_) {
+    difficulty_ = state.level;
+    prefs_.set("difficulty", difficulty_);
+    if (!model_.imported) items[kMenuFirstLevel + difficulty_].setonly();
+  }
   recountGivens();
   check_game(false);
   redraw();

@@ -1,5 +1,5 @@
-// Undo and redo: the board before each of the player's moves. A snapshot is the whole board
-// (under 1 kB), which makes an undo exact whatever the move touched.
+// Undo and redo: the state before each of the player's moves. A snapshot is the whole board
+// (under 1 kB) and the level, which makes an undo exact whatever the move touched.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +9,17 @@
 
 namespace core {
 
-class History {
+// What one move of the game can change: the board, and the level that the title and the
+// menu show (a promoted or degraded cell moves a generated game to User defined).
+struct MoveState {
+  Board board;
+  int level = 0;
+
+  bool sameContent(const MoveState& o) const { return board.sameContent(o.board) && level == o.level; }
+};
+
+template <class State>
+class HistoryOf {
  public:
   // Enough for any game; the oldest moves go first.
   static constexpr std::size_t kLimit = 2000;
@@ -20,34 +30,44 @@ class History {
     redo_.clear();
   }
 
-  // One move took the board from `before` to `after`. A command that changed no value, hint,
-  // given or unique mark (only colours, or nothing) is no move.
-  void record(const Board& before, const Board& after) {
-    if (before.sameContent(after)) return;
+  // One move took the state from `before` to `after`; false when it changed nothing the
+  // player keeps (only colours, or nothing), which is no move. With `joinLast` the move
+  // becomes part of the last one: undoing it goes back to where that one started.
+  bool record(const State& before, const State& after, bool joinLast = false) {
+    if (before.sameContent(after)) return false;
+    redo_.clear();
+    if (joinLast && !undo_.empty()) {
+      // Together they may have changed nothing at all.
+      if (undo_.back().sameContent(after)) undo_.pop_back();
+      return true;
+    }
     if (undo_.size() == kLimit) undo_.erase(undo_.begin());
     undo_.push_back(before);
-    redo_.clear();
+    return true;
   }
 
-  // Puts the board back as it was before the last move; false when there is none.
-  bool undo(Board& board) { return step(undo_, redo_, board); }
+  // Puts the state back as it was before the last move; false when there is none.
+  bool undo(State& state) { return step(undo_, redo_, state); }
   // Does the last undone move again; false when there is none.
-  bool redo(Board& board) { return step(redo_, undo_, board); }
+  bool redo(State& state) { return step(redo_, undo_, state); }
 
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
 
  private:
-  static bool step(std::vector<Board>& from, std::vector<Board>& to, Board& board) {
+  static bool step(std::vector<State>& from, std::vector<State>& to, State& state) {
     if (from.empty()) return false;
-    to.push_back(board);
-    board = from.back();
+    to.push_back(state);
+    state = from.back();
     from.pop_back();
     return true;
   }
 
-  std::vector<Board> undo_;
-  std::vector<Board> redo_;
+  std::vector<State> undo_;
+  std::vector<State> redo_;
 };
+
+// The board's history alone.
+using History = HistoryOf<Board>;
 
 }  // namespace core

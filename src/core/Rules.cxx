@@ -89,6 +89,13 @@ void promoteUniqueHints(Board& board, bool autoHints) {
       Cell& cell = board.cells[r][c];
       const int h = cell.unique;
       if (h == 0) continue;
+      // A mark can outlive the search that made it, and the cell may have become a given
+      // since: a given is never changed, and its stale mark goes.
+      if (cell.given) {
+        cell.unique = 0;
+        cell.toBase();
+        continue;
+      }
       cell.setValue(h);
       cell.unique = 0;
       cell.shade = Shade::UserBase;
@@ -109,7 +116,17 @@ bool checkBoard(Board& board, bool explicitCheck) {
   for (int r = 0; r < N; ++r) {
     for (int c = 0; c < N; ++c) {
       Cell& cell = board.cells[r][c];
-      if (cell.given) continue;
+      if (cell.given) {
+        // A puzzle whose givens break a rule (typed in or loaded) is never solved, and its
+        // clashing givens show it.
+        if (givenClashes(board, r, c)) {
+          solved = false;
+          if (explicitCheck || complete) cell.shade = Shade::Conflict;
+        } else if (explicitCheck && cell.shade == Shade::Conflict) {
+          cell.toBase();
+        }
+        continue;
+      }
       if (values[r][c] == 0) {
         solved = false;
         continue;
@@ -123,6 +140,38 @@ bool checkBoard(Board& board, bool explicitCheck) {
     }
   }
   return solved;
+}
+
+bool givenClashes(const Board& board, int row, int col) {
+  return conflictsBy(
+      [&board](int r, int c) { return board.cells[r][c].given ? board.cells[r][c].value : 0; }, row,
+      col);
+}
+
+bool findGivenClash(const Board& board, int& row1, int& col1, int& row2, int& col2) {
+  for (int i = 0; i < N * N; ++i) {
+    const Cell& a = board.cells[i / N][i % N];
+    if (!a.given || a.value == 0) continue;
+    for (int j = i + 1; j < N * N; ++j) {
+      const Cell& b = board.cells[j / N][j % N];
+      const int r1 = i / N, c1 = i % N, r2 = j / N, c2 = j % N;
+      const bool peers = r1 == r2 || c1 == c2 || boxIndex(r1, c1) == boxIndex(r2, c2);
+      if (b.given && b.value == a.value && peers) {
+        row1 = r1, col1 = c1, row2 = r2, col2 = c2;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool isSolved(const Board& board) {
+  Grid values;
+  board.values(values);
+  for (const auto& line : values)
+    for (int v : line)
+      if (v == 0) return false;
+  return obeysRules(values);
 }
 
 int solvedRow(Board& board, int row) {

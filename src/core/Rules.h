@@ -32,17 +32,25 @@ void showThisValue(Board& board, int row, int col);
 // every unique hint of the current hints. `single` receives, per cell, the only hint of an
 // empty cell with exactly one hint, else -1.
 void showUniqueHints(Board& board, signed char (&single)[N * N]);
-// Turns every marked cell's unique hint into its value, in one pass; with `autoHints` the
-// value then leaves the hints of the cell's peers.
+// Turns every marked user cell's unique hint into its value, in one pass; with `autoHints`
+// the value then leaves the hints of the cell's peers. A given keeps its value and loses
+// its mark.
 void promoteUniqueHints(Board& board, bool autoHints);
 
 // ---- checking ----
 
-// Colours the user cells whose value breaks a rule (always on an explicit check, on a quiet
-// one only once the board is full); an explicit check also turns the others back to their
-// base colour. Returns true when no user cell is empty or in conflict: the board is solved,
-// and the caller turns it green row by row with solvedRow.
+// Colours the user cells whose value breaks a rule, and the givens that break one with
+// another given (always on an explicit check, on a quiet one only once the board is full);
+// an explicit check also turns the others back to their base colour. Returns true when no
+// user cell is empty or in conflict and no givens clash: the board is solved, and the
+// caller turns it green row by row with solvedRow.
 bool checkBoard(Board& board, bool explicitCheck);
+// True when the given at (row, col) holds the value of another given among its peers.
+bool givenClashes(const Board& board, int row, int col);
+// The first two givens, in row order, that break a rule with each other; false when none do.
+bool findGivenClash(const Board& board, int& row1, int& col1, int& row2, int& col2);
+// The board is full and breaks no rule: a fact of the values, whatever the colours say.
+bool isSolved(const Board& board);
 // One row of a solved board turns green. Returns the value whose tone the row plays.
 int solvedRow(Board& board, int row);
 

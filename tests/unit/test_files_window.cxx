@@ -90,6 +90,33 @@ TEST_F(Files, InputPuzzleImportsAndSaysWhenTheLengthIsWrong) {
   EXPECT_EQ(values(), before);
 }
 
+TEST_F(Files, APuzzleThatBreaksTheRulesIsToldAndNeverSolved) {
+  std::string rows;
+  for (int r = 0; r < 9; ++r) rows += "123456789";
+  const struct {
+    std::string text;
+    const char* told;
+    int yellow;
+  } cases[] = {
+      {rows, "This puzzle breaks the rules: r1c1 and r2c1 both hold 1.\nIt has no solution.\n", 81},
+      {"11" + std::string(79, '.'),
+       "This puzzle breaks the rules: r1c1 and r1c2 both hold 1.\nIt has no solution.\n", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    answers.messages.clear();
+    answers.inputs = {c.text.c_str()};
+    stdoutOf(Sudoku::input_cb);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0], c.told);
+    EXPECT_EQ(countColour(FL_YELLOW), c.yellow);
+    EXPECT_EQ(countColour(FL_GREEN), 0);
+    Sudoku::check_cb(game->menubar(), nullptr);
+    EXPECT_EQ(countColour(FL_YELLOW), c.yellow);
+    EXPECT_EQ(countColour(FL_GREEN), 0);
+  }
+}
+
 TEST_F(Files, SaveGameThenLoadGameRoundTrips) {
   int user = 0;
   while (cell(user / 9, user % 9)->readonlyGet()) ++user;

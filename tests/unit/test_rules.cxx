@@ -162,6 +162,19 @@ TEST(RulesUniqueHints, PromotionPlacesEveryMarkInOnePass) {
     EXPECT_EQ(b.cells[8][0].hasHint(5), !autoHints);
     EXPECT_TRUE(b.cells[0][5].hasHint(4));
   }
+  // A stale mark on a cell that became a given since: the given keeps its value, the mark
+  // goes, and its peers keep their hints.
+  core::Board b = board(empties(81));
+  core::fillHints(b);
+  b.cells[4][4].setValue(2);
+  b.cells[4][4].given = true;
+  b.cells[4][4].unique = 6;
+  b.cells[4][4].shade = Shade::Unique;
+  core::promoteUniqueHints(b, true);
+  EXPECT_EQ(b.cells[4][4].value, 2);
+  EXPECT_EQ(b.cells[4][4].unique, 0);
+  EXPECT_EQ(b.cells[4][4].shade, Shade::Base);
+  EXPECT_TRUE(b.cells[4][0].hasHint(6));
 }
 
 TEST(RulesCheck, ColoursAndTheSolvedBoard) {
@@ -186,12 +199,17 @@ TEST(RulesCheck, ColoursAndTheSolvedBoard) {
       {"conflict, not full, quiet", empties(81), incomplete, false, false, 0},
       {"conflict, not full, asked", empties(81), incomplete, true, false, 4},
       {"full and wrong, quiet", empties(81), wrong, false, false, 4},
-      {"clashing givens", clashPuzzle, givensClash, false, true, 0},
+      // A puzzle that breaks a rule is never solved: its clashing givens show it.
+      {"clashing givens, full", clashPuzzle, givensClash, false, false, 3},
+      {"clashing givens, not full, quiet", "11" + empties(79), empties(79) + "5.", false, false, 0},
+      {"clashing givens, not full, asked", "11" + empties(79), empties(79) + "5.", true, false, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     core::Board b = board(c.puzzle, c.values);
     b.cells[8][7].shade = Shade::Spoiled;
+    // Solved is a fact of the values, whatever the colours say.
+    EXPECT_EQ(core::isSolved(b), c.solved);
     EXPECT_EQ(core::checkBoard(b, c.explicitCheck), c.solved);
     EXPECT_EQ(countShade(b, Shade::Conflict), c.conflicts);
     if (c.conflicts) {

@@ -143,9 +143,35 @@ TEST_F(Levels, NewPuzzleAsksUnlessTheBoardIsSolved) {
   EXPECT_EQ(stored("imported"), 0);
   EXPECT_EQ(stored("hassolution"), 1);
 
+  // Whether the game is finished is a fact of the board, not of a colour: r1c1 filled green
+  // by a spoil with another cell still empty is an unfinished game, and so is a full board
+  // that breaks a rule; a full board that breaks none goes without asking.
+  for (int i = 0; i < 81; ++i)
+    if (!cell(i / 9, i % 9)->readonlyGet())
+      cell(i / 9, i % 9)->valueSet(i == 80 ? 0 : game->solutionAt(i / 9, i % 9));
+  cell(0, 0)->readonlySet(false);
+  cell(0, 0)->valueSet(game->solutionAt(0, 0));
   shade(0, 0, core::Shade::Spoiled);
-  Sudoku::new_cb(game->menubar(), nullptr);
-  EXPECT_EQ(answers.questions.size(), 2u);
+  const struct {
+    const char* name;
+    int last;  // the value of (8, 8)
+    bool asked;
+  } boards[] = {
+      {"a cell empty", 0, true},
+      {"a rule broken", game->solutionAt(8, 8) % 9 + 1, true},
+      {"solved", game->solutionAt(8, 8), false},
+  };
+  for (const auto& b : boards) {
+    SCOPED_TRACE(b.name);
+    cell(8, 8)->readonlySet(false);
+    cell(8, 8)->valueSet(b.last);
+    const std::string board = values();
+    answers.questions.clear();
+    answers.choices = {0};
+    Sudoku::new_cb(game->menubar(), nullptr);
+    EXPECT_EQ(answers.questions.size(), b.asked ? 1u : 0u);
+    EXPECT_EQ(values() == board, b.asked);
+  }
 }
 
 TEST_F(Levels, EditingAGeneratedPuzzleMakesItUserDefined) {

@@ -224,3 +224,69 @@ TEST_F(Undo, KeysAndRefusalDuringAnAnimation) {
   EXPECT_TRUE(game->undo());  // the restart, once it has ended
   EXPECT_EQ(cell(4, 4)->valueGet(), 7);
 }
+
+TEST_F(Undo, SelectingACellAndTypingIntoItIsOneStep) {
+  // With auto promote a click runs the unique search and may fill cells; the key typed into
+  // the clicked cell then belongs to the same step, so one undo goes back to what the player
+  // saw before selecting the cell.
+  answers.inputs = {"6...5.918139.82.6...79..23.8425167..3.12.74869763..1.5.6..743.9...62587.7.58.9.4."};
+  Sudoku::input_cb(game->menubar(), nullptr);
+  pick(Sudoku::kMenuPromoteUnique);
+  auto click = [this](int r, int c) {
+    CellRequest q;
+    q.kind = CellRequest::kClick;
+    game->applyCellRequest(r, c, q);
+  };
+  click(0, 1);
+  key(0, 1, '2');
+  Sudoku::hints_cb(game->menubar(), nullptr);
+  const core::Board hinted = game->model().board;
+  click(0, 2);
+  ASSERT_FALSE(game->model().board.sameContent(hinted));  // the click's promotion
+  key(0, 2, '4');
+  const core::Board typed = game->model().board;
+  ASSERT_TRUE(game->undo());
+  EXPECT_TRUE(game->model().board.sameContent(hinted));
+  ASSERT_TRUE(game->redo());
+  EXPECT_TRUE(game->model().board.sameContent(typed));
+
+  // A click followed by something else stays a step of its own.
+  ASSERT_TRUE(game->undo());
+  click(0, 2);
+  Sudoku::removehints_cb(game->menubar(), nullptr);
+  ASSERT_TRUE(game->undo());
+  EXPECT_FALSE(game->model().board.sameContent(hinted));
+  ASSERT_TRUE(game->undo());
+  EXPECT_TRUE(game->model().board.sameContent(hinted));
+}
+
+TEST_F(Undo, UndoOfAPromotionOrDegradationBringsBackTheLevel) {
+  Sudoku::prefs_.set("difficulty", 0);
+  rebuild();
+  game->new_game(5);
+  ASSERT_STREQ(game->label(), "Sudoku - Easy");
+  int given = 0;
+  while (!cell(given / 9, given % 9)->readonlyGet()) ++given;
+  game->setFocusCell(given / 9, given % 9);
+  Sudoku::ToUserCell_cb(game->menubar(), nullptr);
+  ASSERT_EQ(game->difficulty(), 4);
+  ASSERT_TRUE(marked(Sudoku::kMenuUserLevel));
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(game->undo());
+    EXPECT_EQ(game->difficulty(), 0);
+    EXPECT_STREQ(game->label(), "Sudoku - Easy");
+    EXPECT_TRUE(marked(Sudoku::kMenuFirstLevel));
+    EXPECT_FALSE(marked(Sudoku::kMenuUserLevel));
+    EXPECT_EQ(stored("difficulty"), 0);
+    ASSERT_TRUE(game->redo());
+    EXPECT_EQ(game->difficulty(), 4);
+    EXPECT_STREQ(game->label(), "Sudoku - User defined difficulty(49)");
+    EXPECT_TRUE(marked(Sudoku::kMenuUserLevel));
+    EXPECT_EQ(stored("difficulty"), 4);
+  }
+  // Undone, a new puzzle is an Easy one again.
+  ASSERT_TRUE(game->undo());
+  answers.choices = {1};
+  Sudoku::new_cb(game->menubar(), nullptr);
+  EXPECT_EQ(givens(), 50);
+}
