@@ -12,6 +12,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -180,10 +181,37 @@ Sudoku* Sudoku::gameOf(Fl_Widget* w) {
 
 void Sudoku::resize(int x, int y, int w, int h) {
   Fl_Window::resize(x, y, w, h);
+  layoutBoard();
   prefs_.set("x", x);
   prefs_.set("y", y);
   prefs_.set("width", w);
   prefs_.set("height", h);
+}
+
+void Sudoku::layoutBoard() {
+  // The board keeps the shape it has at its natural size (480 pixels a side): the largest
+  // square under the menu bar, centred, every piece scaled from its natural place. Scaling
+  // each edge from the natural one, not each size, leaves no gaps that drift.
+  const int side = std::max(1, std::min(w(), h() - kMenuHeight));
+  const int left = (w() - side) / 2;
+  const int top = kMenuHeight + (h() - kMenuHeight - side) / 2;
+  auto at = [side](int natural) { return (natural * side + kBoardSide / 2) / kBoardSide; };
+  menubar_->resize(0, 0, w(), kMenuHeight);
+  // The groups' own resize would move their children again: only their frames are set here.
+  grid_->Fl_Widget::resize(left, top, side, side);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      grid_groups_[i][j]->Fl_Widget::resize(left + at(160 * j), top + at(160 * i),
+                                            at(160 * (j + 1)) - at(160 * j),
+                                            at(160 * (i + 1)) - at(160 * i));
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const int x0 = 5 + 50 * c + 10 * (c / 3), y0 = 5 + 50 * r + 10 * (r / 3);
+      grid_cells_[r][c]->resize(left + at(x0), top + at(y0), at(x0 + 50) - at(x0),
+                                at(y0 + 50) - at(y0));
+    }
+  }
+  redraw();
 }
 
 void Sudoku::fitOnScreen() {

@@ -43,6 +43,9 @@ class Sudoku : public Fl_Window {
   // The smallest window that shows the whole board.
   static constexpr int kMinWidth = 480;
   static constexpr int kMinHeight = 505;
+  // The menu bar's height, and the board's side at its natural size.
+  static constexpr int kMenuHeight = 25;
+  static constexpr int kBoardSide = 480;
 
   // Menu positions the settings code addresses.
   enum MenuEntry {
@@ -60,6 +63,9 @@ class Sudoku : public Fl_Window {
 
   // ---- window, menu, title, quitting, help ----
   void resize(int x, int y, int w, int h) override;
+  // Square cells at any window size: the board is the largest square that fits under the
+  // menu bar, centred.
+  void layoutBoard();
   // Moves a restored window onto a screen, whole, before it is shown: a store written on
   // another screen, or hand-edited, would otherwise leave it out of reach for good.
   void fitOnScreen();

@@ -298,15 +298,18 @@ class Game:
         self.xdotool("click", "--repeat", repeat, "--delay", 60, button)
         self.wait_idle()
 
-    def scale(self):
+    def board_box(self):
+        """(left, top, side) of the board: the largest square under the menu bar, centred."""
         _, _, w, h = self.geometry()
-        return w / 480.0, (h - 25) / 480.0
+        side = min(w, h - 25)
+        return (w - side) // 2, 25 + (h - 25 - side) // 2, side
 
     def cell_point(self, row, col, dx=25, dy=25):
         """Window coordinates of a point inside a cell, given at the 50-pixel size."""
-        sx, sy = self.scale()
+        left, top, side = self.board_box()
         x, y = cell_origin(row, col)
-        return int(x * sx + dx * sx), int(25 + (y - 25) * sy + dy * sy)
+        s = side / 480.0
+        return int(left + (x + dx) * s), int(top + (y - 25 + dy) * s)
 
     def click_cell(self, row, col, repeat=1):
         self.click(*self.cell_point(row, col), repeat=repeat)

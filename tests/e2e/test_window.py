@@ -1,5 +1,6 @@
 """The window, its menu, the cells' input and drawing, geometry, help and quitting."""
 
+import os
 import time
 import unittest
 
@@ -191,6 +192,33 @@ class Geometry(GameTest):
             g.quit()
             p = g.prefs()
             self.assertEqual((p["x"], p["y"], p["width"], p["height"]), (50, 60, 600, 630))
+
+
+    def test_a_wide_or_tall_window_keeps_the_cells_square(self):
+        # As a maximised window on a wide screen: the board stays square and centred.
+        with Game(prefs=seeded()) as g:
+            for w, h in ((1200, 600), (500, 1000)):
+                g.xdotool("windowsize", g.window, w, h)
+                wait_for(lambda: g.geometry()[2:] == (w, h), what="the resize")
+                time.sleep(0.3)
+                shot = g.shot()
+                if os.environ.get("SUDOKU_E2E_SHOTS"):
+                    shot.save_png(os.path.join(os.environ["SUDOKU_E2E_SHOTS"], "wide-%dx%d.png" % (w, h)),
+                                  g.geometry())
+                # Cell (4, 4): the run of its background along a line just inside its top edge,
+                # and down a line just inside its left edge.
+                x, y = g.cell_point(4, 4, dx=25, dy=3)
+                colour = g.window_rgb(shot, x, y)
+                run = lambda dx, dy, x0, y0: next(k for k in range(1, 400)
+                                                  if g.window_rgb(shot, x0 + k * dx, y0 + k * dy) != colour)
+                width = run(1, 0, x, y) + run(-1, 0, x, y) - 1
+                x, y = g.cell_point(4, 4, dx=3, dy=25)
+                height = run(0, 1, x, y) + run(0, -1, x, y) - 1
+                self.assertLessEqual(abs(width - height), 2, (w, h, width, height))
+                side = min(w, h - 25)
+                # The background runs inside the cell's bevelled frame.
+                self.assertAlmostEqual(width, 50 * side / 480.0, delta=6)
+            g.quit()
 
 
 class HelpAndQuit(GameTest):
