@@ -37,15 +37,12 @@ bool sameIgnoringCase(const char* a, const char* b) {
 
 // Looks up one pattern key; the pattern changes only when the file holds all of it.
 template <std::size_t L>
-void readPattern(std::array<char, L>& pattern, const char* key, const char* iniFile) {
+void readPattern(Pattern<L>& pattern, const char* key, const char* iniFile) {
   char section[] = "saveOffline";
   std::string k = key, file = iniFile;
-  // Cleared for every lookup, so a short value cannot pick up the tail of the previous one.
-  char buffer[L + 1];
-  std::memset(buffer, 0, sizeof buffer);
-  if (GetIniString(section, k.data(), buffer, static_cast<long>(L), file.data()) ==
-      static_cast<int>(L))
-    std::memcpy(pattern.data(), buffer, L);
+  char buffer[1025] = {};
+  GetIniString(section, k.data(), buffer, 1024, file.data());
+  pattern.assign(buffer);
 }
 
 // The character that stands for a cell's value where its digit goes.
@@ -76,25 +73,30 @@ char background(const Layout& l, int y, int x) {
   return '.';
 }
 
+// A grid of characters; a place holds one character of a pattern, which may take several
+// bytes, or one byte of the grid itself.
 class Canvas {
  public:
   explicit Canvas(const Layout& l)
-      : l_(l), w_(l.width()), chars_(static_cast<size_t>(w_ * w_), ' ') {
+      : l_(l), w_(l.width()), chars_(static_cast<size_t>(w_ * w_)) {
     for (int y = 0; y < w_; ++y)
-      for (int x = 0; x < w_; ++x) at(y, x) = background(l_, y, x);
+      for (int x = 0; x < w_; ++x) at(y, x) = std::string(1, background(l_, y, x));
   }
 
   // Draws a side x side pattern into cell (r, c); `centre` takes the middle character's place.
-  void pattern(int r, int c, const char* p, char centre) {
+  template <class P>
+  void pattern(int r, int c, const P& p, char centre) {
     const int side = l_.side(), middle = side * side / 2;
-    for (int i = 0; i < side * side; ++i)
-      at(l_.pitch * r + 1 + i / side, l_.pitch * c + 1 + i % side) = i == middle ? centre : p[i];
+    for (int i = 0; i < side * side; ++i) {
+      std::string& place = at(l_.pitch * r + 1 + i / side, l_.pitch * c + 1 + i % side);
+      place = i == middle ? std::string(1, centre) : p[static_cast<size_t>(i)];
+    }
   }
 
   // Digit place i (0..8) of cell (r, c) gets ch.
   void place(int r, int c, int i, char ch) {
     at(l_.pitch * r + l_.placeStart + l_.placeStep * (i / 3),
-       l_.pitch * c + l_.placeStart + l_.placeStep * (i % 3)) = ch;
+       l_.pitch * c + l_.placeStart + l_.placeStep * (i % 3)) = std::string(1, ch);
   }
 
   void streamTo(std::string& out) const {
@@ -108,16 +110,16 @@ class Canvas {
   }
 
  private:
-  char& at(int y, int x) { return chars_[static_cast<size_t>(y * w_ + x)]; }
+  std::string& at(int y, int x) { return chars_[static_cast<size_t>(y * w_ + x)]; }
 
   Layout l_;
   int w_;
-  std::string chars_;
+  std::vector<std::string> chars_;
 };
 
 // `puzzle` and `value` hold side x side characters of the canvas's layout.
-void drawCells(Canvas& canvas, const Board& board, int kind, const char* puzzle,
-               const char* value) {
+template <class P>
+void drawCells(Canvas& canvas, const Board& board, int kind, const P& puzzle, const P& value) {
   for (int r = 0; r < N; ++r)
     for (int c = 0; c < N; ++c) {
       const Cell& cell = board.at(r, c);
@@ -135,6 +137,34 @@ void drawCells(Canvas& canvas, const Board& board, int kind, const char* puzzle,
 }
 
 }  // namespace
+
+std::vector<std::string> utf8Characters(const std::string& text) {
+  std::vector<std::string> out;
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = byte(i);
+    // The length a lead byte announces, and the smallest code point it may carry (shorter
+    // forms and surrogates are not valid UTF-8).
+    std::size_t n = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) n = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) n = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) n = 4;
+    bool valid = i + n <= text.size();
+    for (std::size_t k = 1; valid && k < n; ++k) valid = (byte(i + k) & 0xC0) == 0x80;
+    if (valid && n == 3) {
+      const unsigned second = byte(i + 1);
+      if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0)) valid = false;
+    }
+    if (valid && n == 4) {
+      const unsigned second = byte(i + 1);
+      if ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) valid = false;
+    }
+    if (!valid) n = 1;
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
 
 void readOfflineIni(PrintSettings& settings, const char* iniFile) {
   char section[] = "saveOffline", key[] = "Size";
@@ -175,8 +205,10 @@ std::string printout(const Board& board, int kind, const PrintSettings& settings
   } else {
     const bool big = size == kPrintBig;
     Canvas canvas(big ? kBig : kNormal);
-    drawCells(canvas, board, kind, big ? settings.bigpuzzle49.data() : settings.puzzle9.data(),
-              big ? settings.bigvalue49.data() : settings.value9.data());
+    if (big)
+      drawCells(canvas, board, kind, settings.bigpuzzle49, settings.bigvalue49);
+    else
+      drawCells(canvas, board, kind, settings.puzzle9, settings.value9);
     canvas.streamTo(out);
   }
 

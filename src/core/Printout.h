@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/Model.h"
 
@@ -21,12 +22,39 @@ constexpr int kPrintDot = 0;
 constexpr int kPrintNormal = 1;
 constexpr int kPrintBig = 2;
 
+// The characters of a UTF-8 text, each as its own bytes. A byte that starts no valid
+// character (a stray continuation byte, a cut-off sequence) stands for itself, so every
+// byte of the text is kept, in order.
+std::vector<std::string> utf8Characters(const std::string& text);
+
+// A drawing pattern of L characters, counted as characters, not bytes: box-drawing
+// characters print as drawn.
+template <std::size_t L>
+struct Pattern {
+  std::array<std::string, L> chars;
+
+  // Takes the first L characters of `text`; false, changing nothing, when it has fewer.
+  bool assign(const std::string& text) {
+    const std::vector<std::string> all = utf8Characters(text);
+    if (all.size() < L) return false;
+    for (std::size_t i = 0; i < L; ++i) chars[i] = all[i];
+    return true;
+  }
+  const std::string& operator[](std::size_t i) const { return chars[i]; }
+  std::string text() const {
+    std::string out;
+    for (const std::string& ch : chars) out += ch;
+    return out;
+  }
+  bool operator==(const Pattern& o) const { return chars == o.chars; }
+};
+
 namespace detail {
-// A pattern from a string literal, without its terminator.
-template <std::size_t M>
-constexpr std::array<char, M - 1> pattern(const char (&text)[M]) {
-  std::array<char, M - 1> out{};
-  for (std::size_t i = 0; i + 1 < M; ++i) out[i] = text[i];
+// A pattern from a string literal of L characters.
+template <std::size_t L>
+Pattern<L> pattern(const char* text) {
+  Pattern<L> out;
+  out.assign(text);
   return out;
 }
 }  // namespace detail
@@ -35,18 +63,19 @@ constexpr std::array<char, M - 1> pattern(const char (&text)[M]) {
 // is a placeholder: the cell's digit is printed in its place, so it never shows.
 struct PrintSettings {
   int size = kPrintNormal;
-  std::array<char, 9> puzzle9 = detail::pattern("/-\\|v|\\_/");
-  std::array<char, 9> value9 = detail::pattern("---|v|---");
-  std::array<char, 49> bigpuzzle49 =
-      detail::pattern("+-----+|+   +|| + + ||  V  || + + ||+   +|+-----+");
-  std::array<char, 49> bigvalue49 =
-      detail::pattern("/-----\\|     ||     ||  V  ||     ||     |\\-----/");
+  Pattern<9> puzzle9 = detail::pattern<9>("/-\\|v|\\_/");
+  Pattern<9> value9 = detail::pattern<9>("---|v|---");
+  Pattern<49> bigpuzzle49 =
+      detail::pattern<49>("+-----+|+   +|| + + ||  V  || + + ||+   +|+-----+");
+  Pattern<49> bigvalue49 =
+      detail::pattern<49>("/-----\\|     ||     ||  V  ||     ||     |\\-----/");
 };
 
 // Reloads `settings` from section saveOffline of the ini file `iniFile`, as before every
 // drawing. The size is always recomputed: "dot", "normal" or "big" in any letter case, and
 // anything else (also a missing key or file) gives normal. A pattern is replaced only by a
-// value of its full length (longer values give their first 9 or 49 characters); otherwise
+// value of its full length in characters (longer values give their first 9 or 49
+// characters); otherwise
 // the one already in `settings` stays, so a custom pattern outlives the removal of its key.
 void readOfflineIni(PrintSettings& settings, const char* iniFile);
 

@@ -89,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A pattern changes only to a value of its full length; the size is always one of three.
   core::PrintSettings settings;
   settings.size = 99;
-  settings.puzzle9.fill('k');
-  settings.bigvalue49.fill('k');
+  settings.puzzle9.chars.fill("k");
+  settings.bigvalue49.chars.fill("k");
   const core::PrintSettings before = settings;
   core::readOfflineIni(settings, file.c_str());
   {
@@ -102,15 +102,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                         : core::kPrintNormal;
     FUZZ_CHECK(settings.size == expected);
   }
-  auto checkPattern = [&file](const char* name, const char* got, const char* old, long length) {
+  // Characters are counted: the value's first `length` characters, whatever their bytes,
+  // and every byte kept in order.
+  auto checkPattern = [&file](const char* name, const std::string& got, const std::string& old,
+                              size_t length) {
     std::string section = "saveOffline", key = name;
-    std::vector<char> value(static_cast<size_t>(length) + 1);
-    const bool full = GetIniString(section.data(), key.data(), value.data(), length, file.data()) == length;
-    FUZZ_CHECK(std::memcmp(got, full ? value.data() : old, static_cast<size_t>(length)) == 0);
+    char value[1025] = {};
+    GetIniString(section.data(), key.data(), value, 1024, file.data());
+    const std::vector<std::string> chars = core::utf8Characters(value);
+    std::string joined;
+    for (const std::string& ch : chars) joined += ch;
+    FUZZ_CHECK(joined == value);
+    std::string expected = old;
+    if (chars.size() >= length) {
+      expected.clear();
+      for (size_t i = 0; i < length; ++i) expected += chars[i];
+    }
+    FUZZ_CHECK(got == expected);
   };
-  checkPattern("Puzzle9", settings.puzzle9.data(), before.puzzle9.data(), 9);
-  checkPattern("Value9", settings.value9.data(), before.value9.data(), 9);
-  checkPattern("BigPuzzle49", settings.bigpuzzle49.data(), before.bigpuzzle49.data(), 49);
-  checkPattern("BigValue49", settings.bigvalue49.data(), before.bigvalue49.data(), 49);
+  checkPattern("Puzzle9", settings.puzzle9.text(), before.puzzle9.text(), 9);
+  checkPattern("Value9", settings.value9.text(), before.value9.text(), 9);
+  checkPattern("BigPuzzle49", settings.bigpuzzle49.text(), before.bigpuzzle49.text(), 49);
+  checkPattern("BigValue49", settings.bigvalue49.text(), before.bigvalue49.text(), 49);
   return 0;
 }

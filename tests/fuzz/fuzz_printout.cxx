@@ -33,8 +33,9 @@ class Reader {
 };
 
 template <size_t L>
-void readPattern(Reader& in, std::array<char, L>& pattern) {
-  for (size_t i = 0; i < L && in.more(); ++i) pattern[i] = static_cast<char>(in.byte());
+void readPattern(Reader& in, core::Pattern<L>& pattern) {
+  // One byte a character, whatever the byte: the checks below read the grid byte by byte.
+  for (size_t i = 0; i < L && in.more(); ++i) pattern.chars[i] = std::string(1, static_cast<char>(in.byte()));
 }
 
 char digitOf(int value) { return value >= 0 && value <= 9 ? static_cast<char>('0' + value) : '?'; }
@@ -104,11 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const int pitch = sz == kPrintNormal ? 4 : 8, side = pitch - 1;
       const bool drawnValue = !cell.given && kind == kPrintGame && cell.value != 0;
       if (!cell.given && !drawnValue) continue;
-      const char* pattern =
-          sz == kPrintNormal ? (cell.given ? settings.puzzle9 : settings.value9).data()
-                             : (cell.given ? settings.bigpuzzle49 : settings.bigvalue49).data();
+      const std::string pattern =
+          sz == kPrintNormal ? (cell.given ? settings.puzzle9 : settings.value9).text()
+                             : (cell.given ? settings.bigpuzzle49 : settings.bigvalue49).text();
       for (int i = 0; i < side * side; ++i) {
-        const char expected = i == side * side / 2 ? digitOf(cell.value) : pattern[i];
+        const char expected = i == side * side / 2 ? digitOf(cell.value) : pattern[static_cast<size_t>(i)];
         FUZZ_CHECK(at(pitch * r + 1 + i / side, pitch * c + 1 + i % side) == expected);
       }
     }

@@ -18,8 +18,8 @@ namespace {
 
 
 template <std::size_t L>
-std::string text(const std::array<char, L>& pattern) {
-  return std::string(pattern.data(), L);
+std::string text(const core::Pattern<L>& pattern) {
+  return pattern.text();
 }
 
 const PrintSettings kDefaults;
@@ -124,6 +124,47 @@ TEST(PrintIni, DefaultsAndReuse) {
   EXPECT_EQ(text(s.value9), "jklmnopqr");
   EXPECT_EQ(text(s.bigpuzzle49), k49);
   EXPECT_EQ(text(s.bigvalue49), k49);
+}
+
+TEST(PrintIni, PatternsCountCharactersNotBytes) {
+  // Box-drawing patterns print as drawn: each character, whatever its bytes, takes one place.
+  ScratchFolder dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string file = dir.write(
+      "sudoku.ini", "[saveOffline]\nPuzzle9=\u250c\u2500\u2510\u2502v\u2502\u2514\u2500\u2518\n"
+                    "Value9=\u2554\u2550\u2557\u2551v\u2551\u255a\u2550\u255d\n"
+                    "BigPuzzle49=\u00e9\u00e9\n");
+  PrintSettings s;
+  core::readOfflineIni(s, file.c_str());
+  EXPECT_EQ(text(s.puzzle9), "\u250c\u2500\u2510\u2502v\u2502\u2514\u2500\u2518");
+  EXPECT_EQ(text(s.value9), "\u2554\u2550\u2557\u2551v\u2551\u255a\u2550\u255d");
+  EXPECT_EQ(text(s.bigpuzzle49), text(kDefaults.bigpuzzle49));  // 2 characters: too short
+
+  core::Board b;
+  b.at(0, 0).value = 7;
+  b.at(0, 0).given = true;
+  b.at(0, 1).value = 3;
+  const std::string drawn = core::printout(b, core::kPrintGame, s);
+  // Rows 2 to 4 of the grid: the two cells' patterns side by side, a blank after each.
+  const std::string expected[] = {
+      "# = = = + = = = + = = = # = = = + ",
+      "\" \u250c \u2500 \u2510 | \u2554 \u2550 \u2557 | . . . \" ",
+      "\" \u2502 7 \u2502 | \u2551 3 \u2551 | . . . \" ",
+      "\" \u2514 \u2500 \u2518 | \u255a \u2550 \u255d | . . . \" ",
+  };
+  std::size_t at = drawn.find("# = = =");
+  for (const std::string& line : expected) {
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(drawn.substr(at, line.size()), line);
+    at = drawn.find('\n', at) + 1;
+  }
+  // The whole file is valid UTF-8: no character was cut.
+  for (const std::string& ch : core::utf8Characters(drawn))
+    EXPECT_TRUE(ch.size() == 1 ? static_cast<unsigned char>(ch[0]) < 0x80 : true) << drawn;
+
+  // Stray bytes stand for themselves, in order; a cut-off sequence does not swallow the next.
+  const std::vector<std::string> split = core::utf8Characters("a\xe2\x94z\x80\xc3\xa9");
+  EXPECT_EQ(split, (std::vector<std::string>{"a", "\xe2", "\x94", "z", "\x80", "\xc3\xa9"}));
 }
 
 }  // namespace

@@ -252,10 +252,10 @@ TEST(Printout, WhatEachUserCellShows) {
 
 TEST(Printout, CustomPatternsAndTheirCentres) {
   PrintSettings s;
-  s.puzzle9 = core::detail::pattern("abcd@fghi");
-  s.value9 = core::detail::pattern("jklm@opqr");
-  s.bigpuzzle49 = core::detail::pattern("ABCDEFGHIJKLMNOPQRSTUVWX@YZabcdefghijklmnopqrstuv");
-  s.bigvalue49 = core::detail::pattern("0123456789!$%&()*+,-/:<=@>?[]^_{}~ABCDEFGHIJKLMNO");
+  s.puzzle9 = core::detail::pattern<9>("abcd@fghi");
+  s.value9 = core::detail::pattern<9>("jklm@opqr");
+  s.bigpuzzle49 = core::detail::pattern<49>("ABCDEFGHIJKLMNOPQRSTUVWX@YZabcdefghijklmnopqrstuv");
+  s.bigvalue49 = core::detail::pattern<49>("0123456789!$%&()*+,-/:<=@>?[]^_{}~ABCDEFGHIJKLMNO");
   Board b;
   b.at(2, 2).value = 7;
   b.at(2, 2).given = true;
@@ -325,8 +325,9 @@ TEST(Printout, InputNoGameProduces) {
       }
     PrintSettings s;
     s.size = any(-2, 4);
-    for (char& ch : s.puzzle9) ch = static_cast<char>(any(CHAR_MIN, CHAR_MAX));
-    for (char& ch : s.bigvalue49) ch = static_cast<char>(any(CHAR_MIN, CHAR_MAX));
+    // One byte a character, so the file's length is fixed.
+    for (std::string& ch : s.puzzle9.chars) ch = std::string(1, static_cast<char>(any(CHAR_MIN, CHAR_MAX)));
+    for (std::string& ch : s.bigvalue49.chars) ch = std::string(1, static_cast<char>(any(CHAR_MIN, CHAR_MAX)));
     const int kind = any(-1, 5);
     const std::string text = printout(fuzz, kind, s);
     if (kind < 1 || kind > 3) {
