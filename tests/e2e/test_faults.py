@@ -123,8 +123,8 @@ class Faults(GameTest):
                 before = g.visible_windows()
                 started = time.monotonic()
                 g.answer("ctrl+l", os.path.join(g.workdir, name))
-                if name != "long.su":  # an invalid character is a message box
-                    g.dismiss(before, "the message about " + name)
+                # An invalid character and a wrong line are both told in a message box.
+                g.dismiss(before, "the message about " + name)
                 self.assertLess(time.monotonic() - started, 8, name)
                 self.assertEqual(g.title(), "Sudoku - Easy", name)
             self.assertEqual(g.stdout().count("quited reading file"), 3)
@@ -167,6 +167,31 @@ class Faults(GameTest):
                     p = g.prefs()
                     self.assertEqual(p["difficulty"], 4)
                     self.assertEqual(sum(p["readonly%d.%d" % (r, c)] for r in range(9) for c in range(9)), 28)
+
+    def test_a_sudoku_ini_that_is_a_pipe_or_an_endless_device(self):
+        # Read at the start, at every user-defined puzzle and before every drawing: a pipe
+        # without a writer and a link to an endless device read as no file at all.
+        for kind in ("pipe", "/dev/zero"):
+            with self.subTest(ini=kind):
+                g = Game(prefs={"hassound": 0})
+                ini = os.path.join(g.workdir, "sudoku.ini")
+                if kind == "pipe":
+                    os.mkfifo(ini)
+                else:
+                    os.symlink(kind, ini)
+                started = time.monotonic()
+                with g:
+                    self.assertLess(time.monotonic() - started, 5.0)
+                    g.pick("Difficulty", 4)
+                    self.assertEqual(g.title(), "Sudoku - User defined difficulty(28)")
+                    printed = os.path.join(g.workdir, "out.txt")
+                    g.answer("p", printed)
+                    with open(printed) as f:
+                        self.assertEqual(f.read().splitlines()[:2],
+                                         ["Printable Puzzle", "print normal size"])
+                    started = time.monotonic()
+                    self.assertEqual(g.quit(), 0)
+                    self.assertLess(time.monotonic() - started, 1.5)
 
     def test_a_damaged_store(self):
         # Random bytes hold no board: a first start. A store cut off in the middle of the

@@ -4,6 +4,7 @@ the message boxes of the game itself, and the files they leave."""
 import os
 import re
 import subprocess
+import time
 import unittest
 
 from harness import CORE, FL_LIGHT3, Game, GameTest, board_prefs
@@ -76,13 +77,20 @@ class Files(GameTest):
 
     def test_a_bad_or_missing_file_keeps_the_game(self):
         puzzle = SOLUTION[:40] + "." * 41
-        files = {"short.su": "." * 80 + "\n", "lines.su": "." * 81 + "\n0,0:1\n0 1:2\n"}
+        files = {"short.su": "." * 80 + "\n", "lines.su": "." * 81 + "\n0,0:1\n0 1:2\n",
+                 "echoed.sdk": EXAMPLE + "\n"}
         with Game(prefs=dict(board_prefs(puzzle, solution=SOLUTION), hassound=0), files=files) as g:
             g.click_cell(8, 8)
             g.key("7")
-            g.answer("ctrl+l", os.path.join(g.workdir, "lines.su"))
-            self.assertIn("wrong format in line 2: [0 1:2]\nquited reading file", g.stdout())
-            self.assertEqual(g.title(), "Sudoku - Easy")
+            # A wrong line is printed, and told in the window too: also for the puzzle with
+            # the line feed that echo writes.
+            for name, printed in (("lines.su", "wrong format in line 2: [0 1:2]\n"),
+                                  ("echoed.sdk", "wrong format in line 1: []\n")):
+                before = g.visible_windows()
+                g.answer("ctrl+l", os.path.join(g.workdir, name))
+                g.dismiss(before, "the wrong-line message")
+                self.assertIn(printed + "quited reading file", g.stdout())
+                self.assertEqual(g.title(), "Sudoku - Easy")
 
             before = g.visible_windows()
             g.answer("ctrl+l", os.path.join(g.workdir, "short.su"))
@@ -95,7 +103,7 @@ class Files(GameTest):
             g.quit()
             p = g.prefs()
             self.assertEqual((p["state8.8"], p.get("imported", 0)), (7, 0))
-            self.assertEqual(g.stdout().count("quited reading file"), 2)
+            self.assertEqual(g.stdout().count("quited reading file"), 3)
 
     def test_printable_kinds_match_the_reference_files(self):
         prefs = dict(board_prefs(PRINT_PUZZLE, values=PRINT_VALUES, hints=PRINT_HINTS), hassound=0)
@@ -128,6 +136,55 @@ class Files(GameTest):
                 box = g.dismiss(before, "the unable-to-write message")
             self.assertEqual(sorted(os.listdir(g.workdir)), [])
             self.assertTrue(g.running())
+            g.quit()
+
+    def test_load_game_on_a_pipe_or_a_device_answers_at_once(self):
+        # Opening a named pipe would wait for a writer for good; it is refused unread, as a
+        # device is, and the game goes on answering.
+        with Game(prefs={"hassound": 0}) as g:
+            fifo = os.path.join(g.workdir, "x.su")
+            os.mkfifo(fifo)
+            for name in (fifo, "/dev/zero", "/dev/tty"):
+                before = g.visible_windows()
+                g.answer("ctrl+l", name)
+                started = time.monotonic()
+                g.dismiss(before, "the unable-to-open message for " + name)
+                self.assertLess(time.monotonic() - started, 2.0)
+            started = time.monotonic()
+            self.assertEqual(g.quit(), 0)
+            self.assertLess(time.monotonic() - started, 1.5)
+
+    def test_a_save_asks_before_replacing_a_file(self):
+        with Game(prefs={"hassound": 0}) as g:
+            existing = os.path.join(g.workdir, "existing.su")
+            with open(existing, "w") as f:
+                f.write("precious data\n")
+            for answer in ("Escape", "Return"):  # Cancel, then Replace
+                before = g.visible_windows()
+                g.answer("ctrl+a", existing)
+                question = g.new_window(before, "the replace question")
+                g.xdotool("windowfocus", "--sync", question, check=False)
+                g.xdotool("key", answer)
+                g.wait_closed(question)
+                g.wait_idle()
+                if answer == "Escape":
+                    self.assertEqual(read(existing), b"precious data\n")
+            lines = read(existing).decode().splitlines()
+            self.assertEqual((len(lines), len(lines[0])), (82, 81))
+            self.assertTrue(g.running())
+            g.quit()
+
+    def test_a_message_about_a_long_name_fits_on_the_screen(self):
+        with Game(prefs={"hassound": 0}) as g:
+            target = os.path.join(g.workdir, "n" * 300 + ".su")
+            before = g.visible_windows()
+            g.answer("ctrl+a", target)
+            box = g.new_window(before, "the unable-to-write message")
+            time.sleep(0.3)
+            x, y, w, h = g.geometry(box)
+            self.assertLessEqual(w, 1280)
+            self.assertTrue(0 <= x and x + w <= 1280, (x, w))
+            g.dismiss(before, "the unable-to-write message")
             g.quit()
 
 
