@@ -24,6 +24,8 @@ const TechniqueInfo kTechniqueTable[kTechniqueCount] = {
     {T::NakedTriple, "Naked Triple", Tier::Medium, 36, false},
     {T::Swordfish, "Swordfish", Tier::Hard, 38, false},
     {T::HiddenTriple, "Hidden Triple", Tier::Medium, 40, false},
+    {T::Skyscraper, "Skyscraper", Tier::Hard, 40, false},
+    {T::TwoStringKite, "Two-String Kite", Tier::Hard, 41, false},
     {T::XYWing, "XY-Wing", Tier::Hard, 42, false},
     {T::XYZWing, "XYZ-Wing", Tier::Hard, 44, false},
     {T::UniqueRectangle1, "Unique Rectangle Type 1", Tier::Hard, 45, true},
@@ -33,8 +35,6 @@ const TechniqueInfo kTechniqueTable[kTechniqueCount] = {
     {T::NakedQuad, "Naked Quad", Tier::Hard, 50, false},
     {T::Jellyfish, "Jellyfish", Tier::Hard, 52, false},
     {T::HiddenQuad, "Hidden Quad", Tier::Hard, 54, false},
-    {T::Skyscraper, "Skyscraper", Tier::Hard, 55, false},
-    {T::TwoStringKite, "Two-String Kite", Tier::Hard, 55, false},
     {T::BugPlusOne, "BUG+1", Tier::Hard, 56, true},
     {T::WWing, "W-Wing", Tier::Hard, 58, false},
     {T::SimpleColouring, "Simple Colouring", Tier::Hard, 60, false},
@@ -51,15 +51,46 @@ const TechniqueInfo kTechniqueTable[kTechniqueCount] = {
 
 namespace detail {
 namespace {
-const Finder kFinders[kTechniqueCount] = {
-    findFullHouse, findHiddenSingle, findNakedSingle, findLockedPointing, findLockedClaiming,
-    findNakedPair, findXWing, findHiddenPair, findNakedTriple, findSwordfish, findHiddenTriple,
-    findXYWing, findXYZWing, findUniqueRectangle1, findUniqueRectangle2, findUniqueRectangle4,
-    findUniqueRectangle3, findNakedQuad, findJellyfish, findHiddenQuad, findSkyscraper,
-    findTwoStringKite, findBugPlusOne, findWWing, findSimpleColouring, findXChain, findXYChain,
-    findAic, findAlsXz, findForcingChain, findUnitForcingChain, findCellForcingChain,
-    findDynamicForcingChain, findDynamicForcingChainPlus,
-};
+Finder finderOf(Technique t) {
+  switch (t) {
+    case T::FullHouse: return findFullHouse;
+    case T::HiddenSingle: return findHiddenSingle;
+    case T::NakedSingle: return findNakedSingle;
+    case T::LockedPointing: return findLockedPointing;
+    case T::LockedClaiming: return findLockedClaiming;
+    case T::NakedPair: return findNakedPair;
+    case T::XWing: return findXWing;
+    case T::HiddenPair: return findHiddenPair;
+    case T::NakedTriple: return findNakedTriple;
+    case T::Swordfish: return findSwordfish;
+    case T::HiddenTriple: return findHiddenTriple;
+    case T::Skyscraper: return findSkyscraper;
+    case T::TwoStringKite: return findTwoStringKite;
+    case T::XYWing: return findXYWing;
+    case T::XYZWing: return findXYZWing;
+    case T::UniqueRectangle1: return findUniqueRectangle1;
+    case T::UniqueRectangle2: return findUniqueRectangle2;
+    case T::UniqueRectangle4: return findUniqueRectangle4;
+    case T::UniqueRectangle3: return findUniqueRectangle3;
+    case T::NakedQuad: return findNakedQuad;
+    case T::Jellyfish: return findJellyfish;
+    case T::HiddenQuad: return findHiddenQuad;
+    case T::BugPlusOne: return findBugPlusOne;
+    case T::WWing: return findWWing;
+    case T::SimpleColouring: return findSimpleColouring;
+    case T::XChain: return findXChain;
+    case T::XYChain: return findXYChain;
+    case T::Aic: return findAic;
+    case T::AlsXz: return findAlsXz;
+    case T::ForcingChain: return findForcingChain;
+    case T::UnitForcingChain: return findUnitForcingChain;
+    case T::CellForcingChain: return findCellForcingChain;
+    case T::DynamicForcingChain: return findDynamicForcingChain;
+    case T::DynamicForcingChainPlus: return findDynamicForcingChainPlus;
+    case T::Count: break;
+  }
+  return nullptr;
+}
 }  // namespace
 
 Survey::Survey(const Position& position) : p(position) {
@@ -169,7 +200,7 @@ std::optional<Step> nextStep(const Position& position, const SolverOptions& opti
     if (info.needsUnique && !options.unique) continue;
     Step step;
     const detail::FinderArgs args{survey, options, best ? best->score : 1 << 20};
-    if (detail::kFinders[t](args, step) && (!best || step.score < best->score)) best = std::move(step);
+    if (detail::finderOf(info.id)(args, step) && (!best || step.score < best->score)) best = std::move(step);
   }
   if (best) {
     auto byCell = [](const StepCandidate& a, const StepCandidate& b) {

@@ -22,8 +22,8 @@ const char* tierName(Tier tier);
 enum class Technique : std::uint8_t {
   FullHouse, HiddenSingle, NakedSingle,
   LockedPointing, LockedClaiming, NakedPair, XWing, HiddenPair, NakedTriple, Swordfish,
-  HiddenTriple, XYWing, XYZWing, UniqueRectangle1, UniqueRectangle2, UniqueRectangle4,
-  UniqueRectangle3, NakedQuad, Jellyfish, HiddenQuad, Skyscraper, TwoStringKite, BugPlusOne,
+  HiddenTriple, Skyscraper, TwoStringKite, XYWing, XYZWing, UniqueRectangle1, UniqueRectangle2,
+  UniqueRectangle4, UniqueRectangle3, NakedQuad, Jellyfish, HiddenQuad, BugPlusOne,
   WWing, SimpleColouring, XChain, XYChain, Aic, AlsXz, ForcingChain, UnitForcingChain,
   CellForcingChain, DynamicForcingChain, DynamicForcingChainPlus,
   Count
