@@ -24,7 +24,7 @@ bool Propagation::run(int cand, bool on) {
   std::memset(status_, 0, sizeof status_);
   eventCount_ = 0;
   contradictionWeight_ = 0;
-  contradictionNode_ = -1;
+  contradiction_ = Contradiction();
   if (!derive(cand, on, nullptr, 0)) return false;
   for (int next = 0;; ) {
     while (next < eventCount_)
@@ -43,14 +43,14 @@ void Propagation::collect(CellSet (&on)[10], CellSet (&off)[10]) const {
   }
 }
 
-bool Propagation::fail(const int* parents, int count) {
+bool Propagation::fail(const int* parents, int count, const Contradiction& how) {
   Ancestors a{};
   for (int i = 0; i < count; ++i)
     for (int w = 0; w < kWords; ++w) a.w[w] |= anc_[parents[i]].w[w];
   int n = 0;
   for (std::uint64_t x : a.w) n += __builtin_popcountll(x);
   contradictionWeight_ = n + 1;
-  contradictionNode_ = count ? parents[count - 1] : -1;
+  contradiction_ = how;
   return false;
 }
 
@@ -65,7 +65,11 @@ bool Propagation::derive(int c, bool on, const int* parents, int count) {
     int n = 0;
     for (int i = 0; i < count && n < 47; ++i) both[n++] = parents[i];
     if (status_[c] != 0) both[n++] = c;
-    return fail(both, n);
+    Contradiction how;
+    how.cand = c;
+    how.against = count ? parents[count - 1] : -1;
+    how.last = how.against;
+    return fail(both, n, how);
   }
   if (!present) return true;  // already false in the position: nothing new
   status_[c] = want;
@@ -118,7 +122,12 @@ bool Propagation::process(int c) {
   int parents[N];
   if (!fixed_[cell]) {
     const unsigned rest = cand_[cell];
-    if (rest == 0 && dynamic) return fail(parents, offParents(cell, parents));
+    if (rest == 0 && dynamic) {
+      Contradiction how;
+      how.cell = cell;
+      how.last = c;
+      return fail(parents, offParents(cell, parents), how);
+    }
     if (popcount(rest) == 1 && (dynamic || popcount(p_.cand[cell]) == 2)) {
       const int n = offParents(cell, parents);
       if (!derive(candOf(cell, low(rest)), true, parents, n)) return false;
@@ -135,7 +144,13 @@ bool Propagation::process(int c) {
         ++places;
       }
     }
-    if (places == 0 && dynamic) return fail(parents, offParentsInUnit(u, digit, parents));
+    if (places == 0 && dynamic) {
+      Contradiction how;
+      how.unit = u;
+      how.digit = digit;
+      how.last = c;
+      return fail(parents, offParentsInUnit(u, digit, parents), how);
+    }
     if (places == 1 && (dynamic || original == 2)) {
       const int n = offParentsInUnit(u, digit, parents);
       if (!derive(candOf(place, digit), true, parents, n)) return false;

@@ -37,10 +37,18 @@ class Propagation {
   std::uint8_t status(int cand) const { return status_[cand]; }
   int weight(int cand) const { return weight_[cand]; }
   int contradictionWeight() const { return contradictionWeight_; }
-  // The implication a node came from first, -1 for the assumption itself; the contradiction's
-  // own last node is contradictionNode().
+  // The implication a node came from first, -1 for the assumption itself.
   int parent(int cand) const { return parent_[cand]; }
-  int contradictionNode() const { return contradictionNode_; }
+  // How the contradiction showed: a candidate implied both true and false (the candidate, and
+  // the implication that contradicted its first status), a cell left without candidates, or
+  // a digit left without a place in a unit (-1 for the kinds that did not happen).
+  struct Contradiction {
+    int cand = -1, against = -1;
+    int cell = -1;
+    int unit = -1, digit = 0;
+    int last = -1;  // an implication that led to it
+  };
+  const Contradiction& contradiction() const { return contradiction_; }
   // Sets of implied candidates by digit.
   void collect(CellSet (&on)[10], CellSet (&off)[10]) const;
 
@@ -51,7 +59,7 @@ class Propagation {
   };
 
   bool derive(int cand, bool on, const int* parents, int count);
-  bool fail(const int* parents, int count);
+  bool fail(const int* parents, int count, const Contradiction& how);
   bool process(int cand);
   bool basics();
   int offParents(int cell, int* out) const;
@@ -69,7 +77,7 @@ class Propagation {
   int events_[kCandidates];
   int eventCount_ = 0;
   int contradictionWeight_ = 0;
-  int contradictionNode_ = -1;
+  Contradiction contradiction_;
 };
 
 }  // namespace core::detail

@@ -6,6 +6,7 @@
 //   what follows from every place of a digit in a unit holds (Unit Forcing Chain).
 // The static strength scores as the three techniques above; the dynamic and plus strengths
 // score as Dynamic Forcing Chain and Dynamic Forcing Chain (+), whatever their kind.
+#include <algorithm>
 #include <vector>
 
 #include "core/Propagation.h"
@@ -125,12 +126,12 @@ void cells(const Survey& s, const ForcingResults& r, Found& best) {
   s.empty.forEach([&](int cell) {
     Found shape;
     int slots[N];
+    // A branch that fails is a contradiction of its own, scored as one.
     for (unsigned m = s.p.cand[cell]; m; m &= m - 1) {
       const int c = candOf(cell, lowestBit(m)), i = r.slot[1][c];
-      if (r.branches[i].ok) {
-        shape.assumptions[shape.count] = c;
-        slots[shape.count++] = i;
-      }
+      if (!r.branches[i].ok) return;
+      shape.assumptions[shape.count] = c;
+      slots[shape.count++] = i;
     }
     if (shape.count >= 2) agree(r, slots, shape.count, Kind::Cell, best, shape);
   });
@@ -143,14 +144,14 @@ void units(const Survey& s, const ForcingResults& r, Found& best) {
       Found shape;
       shape.unit = u;
       int slots[N];
-      for (unsigned m = s.unitPos[u][d]; m; m &= m - 1) {
+      bool ok = true;
+      for (unsigned m = s.unitPos[u][d]; m && ok; m &= m - 1) {
         const int c = candOf(kTables.unitCells[u][lowestBit(m)], d), i = r.slot[1][c];
-        if (r.branches[i].ok) {
-          shape.assumptions[shape.count] = c;
-          slots[shape.count++] = i;
-        }
+        ok = r.branches[i].ok;
+        shape.assumptions[shape.count] = c;
+        slots[shape.count++] = i;
       }
-      if (shape.count >= 2) agree(r, slots, shape.count, Kind::Unit, best, shape);
+      if (ok) agree(r, slots, shape.count, Kind::Unit, best, shape);
     }
 }
 
@@ -158,8 +159,8 @@ std::string candText(int c, bool on) {
   return cellName(cellOfCand(c)) + (on ? " is " : " is not ") + std::to_string(digitOfCand(c));
 }
 
-// The chain from the assumption to `end` (or to the contradiction), into the step's pattern;
-// returns the first few links as text.
+// The chain from the assumption to `end` into the step's pattern; returns its links after the
+// assumption as text, the first few of them.
 std::string trace(const Propagation& prop, int end, Step& out) {
   std::vector<int> chain;
   for (int c = end; c >= 0 && chain.size() < 200; c = prop.parent(c)) chain.push_back(c);
@@ -171,10 +172,30 @@ std::string trace(const Propagation& prop, int end, Step& out) {
     out.pattern.push_back({u8(cellOfCand(*it)), u8(digitOfCand(*it)), on ? Role::On : Role::Off});
     out.cells.push_back(u8(cellOfCand(*it)));
     if (i == 0) continue;
-    if (i <= shown) text += (i > 1 ? ", " : "") + candText(*it, on);
-    else if (i == shown + 1) text += ", ...";
+    if (i <= shown || it + 1 == chain.rend())
+      text += (i > 1 ? (it + 1 == chain.rend() ? " and " : ", ") : "") + candText(*it, on);
+    else if (i == shown + 1)
+      text += ", ...";
   }
   return text;
+}
+
+// How the assumption ends in a contradiction, as text.
+std::string contradictionText(const Propagation& prop, int assumption, Step& out) {
+  const Propagation::Contradiction& how = prop.contradiction();
+  if (how.cand >= 0) {
+    const bool first = prop.status(how.cand) == 1;
+    const std::string other = candText(how.cand, !first);
+    const std::string via = how.against >= 0 ? trace(prop, how.against, out) : "";
+    const std::string lead = via.empty() ? "" : via + ", so ";
+    if (how.cand == assumption) return "then " + lead + other + ": a contradiction";
+    const std::string path = trace(prop, how.cand, out);
+    return "then " + path + "; but also " + lead + other + ": a contradiction";
+  }
+  const std::string path = how.last >= 0 ? trace(prop, how.last, out) : "";
+  const std::string lead = path.empty() ? "then " : "then " + path + ", and ";
+  if (how.cell >= 0) return lead + cellName(how.cell) + " has no candidate left";
+  return lead + std::to_string(how.digit) + " has no place left in " + unitName(how.unit);
 }
 
 bool makeStep(const Survey& s, Follow follow, const Found& f, Technique t, int bound, Step& out) {
@@ -190,40 +211,46 @@ bool makeStep(const Survey& s, Follow follow, const Found& f, Technique t, int b
   Propagation prop(s.p, follow);
   if (f.kind == Kind::Contradiction) {
     prop.run(f.assumptions[0], f.assumedOn);
-    const std::string chain = trace(prop, prop.contradictionNode(), out);
-    out.text = name + ": if " + candText(f.assumptions[0], f.assumedOn) + (chain.empty() ? "" : ", then " + chain) +
-               ", which leads to a contradiction; so " + conclusion + ".";
-    return true;
-  }
-  if (f.kind == Kind::Double) {
+    out.text = name + ": if " + candText(f.assumptions[0], f.assumedOn) + ", " +
+               contradictionText(prop, f.assumptions[0], out) + "; so " + conclusion + ".";
+  } else if (f.kind == Kind::Double) {
     prop.run(f.assumptions[0], true);
     trace(prop, f.target, out);
     prop.run(f.assumptions[0], false);
     trace(prop, f.target, out);
     out.text = name + ": whether " + cellName(cellOfCand(f.assumptions[0])) + " is " +
-               std::to_string(digitOfCand(f.assumptions[0])) + " or not, the chains lead to " +
-               candText(f.target, f.targetOn) + "; so " + conclusion + ".";
-    return true;
-  }
-  for (int i = 0; i < f.count; ++i) {
-    prop.run(f.assumptions[i], true);
-    trace(prop, f.target, out);
-  }
-  unsigned digits = 0;
-  CellSet places;
-  for (int i = 0; i < f.count; ++i) {
-    digits |= 1u << digitOfCand(f.assumptions[i]);
-    places.add(cellOfCand(f.assumptions[i]));
-  }
-  if (f.kind == Kind::Cell)
-    out.text = name + ": whichever of " + digitList(digits, " or ") + " goes in " +
-               cellName(cellOfCand(f.assumptions[0])) + ", the chains lead to " + candText(f.target, f.targetOn) +
-               "; so " + conclusion + ".";
-  else
-    out.text = name + ": wherever " + std::to_string(digitOfCand(f.assumptions[0])) + " goes in " + unitName(f.unit) +
-               " (" + cellList(places, " or ") + "), the chains lead to " + candText(f.target, f.targetOn) + "; so " +
+               std::to_string(digitOfCand(f.assumptions[0])) + " or not, the chains from both show that " +
                conclusion + ".";
-  if (f.unit >= 0) out.units.push_back(u8(f.unit));
+  } else {
+    unsigned digits = 0;
+    CellSet places;
+    for (int i = 0; i < f.count; ++i) {
+      prop.run(f.assumptions[i], true);
+      trace(prop, f.target, out);
+      digits |= 1u << digitOfCand(f.assumptions[i]);
+      places.add(cellOfCand(f.assumptions[i]));
+    }
+    if (f.kind == Kind::Cell)
+      out.text = name + ": whichever of " + digitList(digits, " or ") + " goes in " +
+                 cellName(cellOfCand(f.assumptions[0])) + ", the chains from each show that " + conclusion + ".";
+    else
+      out.text = name + ": wherever " + std::to_string(digitOfCand(f.assumptions[0])) + " goes in " +
+                 unitName(f.unit) + " (" + cellList(places, " or ") + "), the chains from each show that " +
+                 conclusion + ".";
+    if (f.unit >= 0) out.units.push_back(u8(f.unit));
+  }
+  // Branches share their first links: each candidate and cell once.
+  std::vector<StepCandidate> pattern;
+  for (const StepCandidate& c : out.pattern) {
+    bool seen = false;
+    for (const StepCandidate& p : pattern) seen = seen || (p.cell == c.cell && p.digit == c.digit);
+    if (!seen) pattern.push_back(c);
+  }
+  out.pattern = pattern;
+  std::vector<std::uint8_t> cells;
+  for (std::uint8_t c : out.cells)
+    if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
+  out.cells = cells;
   return true;
 }
 
