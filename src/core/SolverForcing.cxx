@@ -95,7 +95,7 @@ void agree(const ForcingResults& r, const int* slots, int n, Kind kind, Found& b
       });
 }
 
-void contradictions(const Survey& s, const ForcingResults& r, Found& best) {
+void contradictions(const ForcingResults& r, Found& best) {
   for (int on = 1; on >= 0; --on)
     for (int c = 0; c < kCandidates; ++c) {
       const int i = r.slot[on][c];
@@ -107,7 +107,6 @@ void contradictions(const Survey& s, const ForcingResults& r, Found& best) {
       best.assumedOn = on;
       best.targetOn = !on;
     }
-  (void)s;
 }
 
 void doubles(const ForcingResults& r, Found& best) {
@@ -259,7 +258,7 @@ bool makeStep(const Survey& s, Follow follow, const Found& f, Technique t, int b
 bool findForcingChain(const FinderArgs& a, Step& out) {
   const ForcingResults& r = results(a.s, Follow::Static);
   Found best;
-  contradictions(a.s, r, best);
+  contradictions(r, best);
   doubles(r, best);
   return makeStep(a.s, Follow::Static, best, Technique::ForcingChain, a.bound, out);
 }
@@ -282,7 +281,7 @@ namespace {
 bool anyKind(const FinderArgs& a, Step& out, Follow follow, Technique t) {
   const ForcingResults& r = results(a.s, follow);
   Found best;
-  contradictions(a.s, r, best);
+  contradictions(r, best);
   doubles(r, best);
   cells(a.s, r, best);
   units(a.s, r, best);
