@@ -56,7 +56,7 @@ std::vector<Als> almostLockedSets(const Survey& s) {
   return sets;
 }
 
-std::string alsText(const Als& a) { return cellList(a.cells) + " (" + digitList(a.digits) + ")"; }
+std::string alsText(const Als& a) { return cellList(a.cells) + " (holding " + digitList(a.digits) + ")"; }
 
 }  // namespace
 
@@ -87,10 +87,9 @@ bool findAlsXz(const FinderArgs& a, Step& out) {
         addPattern(out, A.cells | B.cells, 1u << x, s, Role::Off);
         (A.cells | B.cells).forEach([&](int c) { out.cells.push_back(u8(c)); });
         out.units = {u8(A.unit), u8(B.unit)};
-        out.text = "ALS-XZ: " + alsText(A) + " and " + alsText(B) + " each hold all but one of their digits, and " +
-                   std::to_string(x) + " cannot be in both; so one of them holds all its digits but " +
-                   std::to_string(x) + ", and a digit they share (" + std::to_string(z) +
-                   ") leaves every cell that sees all its places in both.";
+        out.text = "ALS-XZ: " + alsText(A) + " and " + alsText(B) + " each hold one digit more than they have cells; " +
+                   std::to_string(x) + " cannot be in both, so the other locks its digits and " + std::to_string(z) +
+                   " is in one of them: no cell that sees every " + std::to_string(z) + " of both can hold it.";
         return true;
       }
     }

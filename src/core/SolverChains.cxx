@@ -166,7 +166,7 @@ bool findChain(const FinderArgs& a, Step& out, const ChainMode& mode) {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const int n = *it;
     out.pattern.push_back({u8(cellOfNode(n)), u8(digitOfNode(n)), isOn(n) ? Role::On : Role::Off});
-    out.cells.push_back(u8(cellOfNode(n)));
+    if (out.cells.empty() || out.cells.back() != cellOfNode(n)) out.cells.push_back(u8(cellOfNode(n)));
     if (it != chain.rbegin()) steps += (it + 1 == chain.rend() ? " and " : ", ") + nodeText(n);
   }
   const std::string name = techniqueInfo(mode.technique).name;
