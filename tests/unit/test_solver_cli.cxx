@@ -12,6 +12,8 @@
 #include "support/Boards.h"
 #include "support/ScratchFolder.h"
 
+#ifdef SUDOKU_CORE_BIN
+
 namespace {
 
 struct CoreRun {
@@ -108,3 +110,9 @@ TEST(SolverCli, GradeByArgumentsAndFromStandardInput) {
             "3.2\tHard\tX-Wing\n");
   EXPECT_EQ(input.status, 2);
 }
+
+#else
+
+TEST(SolverCli, NeedsTheTool) { GTEST_SKIP() << "sudoku-core is not built (SUDOKU_TOOLS is off)"; }
+
+#endif
