@@ -6,15 +6,19 @@
 // player's values and hints). Boards are printed as game files: the puzzle line, then one
 // "r,c:v" line per cell with its hints.
 #include "GetIniValue.h"
+#include "core/CellSet.h"
 #include "core/Counter.h"
+#include "core/FastSolver.h"
 #include "core/GameFiles.h"
 #include "core/Generator.h"
 #include "core/Printout.h"
 #include "core/Rules.h"
+#include "core/Solver.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -36,6 +40,22 @@ int usage() {
                "  load FILE                     the board of a game file, or the exact failure\n"
                "  print --kind 1|2|3 --size dot|normal|big BOARD\n"
                "                                the printable drawing (patterns from sudoku.ini)\n"
+               "  explain BOARD                 the solving path by human techniques, a line a\n"
+               "                                step: \"<technique>: <conclusions> | <sentence>\",\n"
+               "                                conclusions \"rRcC=D\" (place) or \"rRcC-D\" (remove);\n"
+               "                                the candidates are the board's hints where a cell\n"
+               "                                has some. Last line \"solved\" (exit status 0) or\n"
+               "                                \"stuck\" (1). A board that breaks the rules, has no\n"
+               "                                solution or more than one: one line saying which,\n"
+               "                                exit status 2\n"
+               "  grade [BOARD...]              per board \"<score>\\t<grade>\\t<hardest technique>\"\n"
+               "                                (\"10.0\\tBeyond Impossible\\tstuck\" when the\n"
+               "                                techniques cannot finish it); the board's values\n"
+               "                                with fresh candidates. Without BOARD, one board a\n"
+               "                                line from standard input. A board that cannot be\n"
+               "                                read, breaks the rules, has no solution or more\n"
+               "                                than one: \"-\\tinvalid\\t<message>\", and the exit\n"
+               "                                status is 2 once all are graded (else 0)\n"
                "BOARD: 81 characters ('1'-'9', '.' or '0') or a game or puzzle file.\n");
   return 2;
 }
@@ -47,8 +67,8 @@ bool isBoardText(const char* text) {
   return true;
 }
 
-// Prints the failure as the game reports it; false when there is no board.
-bool readBoard(const char* arg, core::Board& board) {
+// Prints the failure as the game reports it (unless `quiet`); false when there is no board.
+bool readBoard(const char* arg, core::Board& board, bool quiet = false) {
   if (isBoardText(arg)) {
     core::Game game;
     core::importPuzzle(game, arg);
@@ -57,14 +77,19 @@ bool readBoard(const char* arg, core::Board& board) {
   }
   std::string bytes;
   if (!core::readGameFileBytes(arg, bytes)) {
+    if (quiet) return false;
     std::printf(core::kUnableToOpen, arg);
     return false;
   }
   const core::GameFileLoad load = core::parseGameFile(bytes);
+  if (load.failure == core::LoadFailure::NoFailure) {
+    board = load.board;
+    return true;
+  }
+  if (quiet) return false;
   switch (load.failure) {
     case core::LoadFailure::NoFailure:
-      board = load.board;
-      return true;
+      break;
     case core::LoadFailure::InvalidCharacter:
       std::printf(core::kInvalidCharacter, load.position, load.row, load.col);
       break;
@@ -156,6 +181,87 @@ int print(int kind, const char* size, const core::Board& board) {
   return 0;
 }
 
+// Why the board is no puzzle to solve (a clash, no solution, several), or empty. `solution`
+// receives the one solution otherwise.
+std::string puzzleProblem(const core::Board& board, core::Grid& solution) {
+  core::Grid values;
+  board.values(values);
+  for (int a = 0; a < core::kCells; ++a) {
+    const int v = values[core::rowOf(a)][core::colOf(a)];
+    if (v == 0) continue;
+    for (int b : core::kTables.peers[a])
+      if (b > a && values[core::rowOf(b)][core::colOf(b)] == v)
+        return "the board breaks the rules: " + core::cellName(a) + " and " + core::cellName(b) + " both hold " +
+               std::to_string(v);
+  }
+  const core::FastCount count = core::countFast(values);
+  if (count.solutions == 0) return "the board has no solution";
+  if (count.solutions > 1) return "the board has more than one solution";
+  std::memcpy(solution, count.solution, sizeof solution);
+  return "";
+}
+
+int explain(const core::Board& board) {
+  core::Grid solution;
+  const std::string problem = puzzleProblem(board, solution);
+  if (!problem.empty()) {
+    std::printf("%s\n", problem.c_str());
+    return 2;
+  }
+  core::SolverOptions options;
+  options.unique = true;
+  core::Position position = core::positionFromBoard(board);
+  while (std::optional<core::Step> step = core::nextStep(position, options)) {
+    std::printf("%s: %s | %s\n", core::techniqueInfo(step->technique).name, core::conclusionText(*step).c_str(),
+                step->text.c_str());
+    core::applyStep(position, *step);
+  }
+  const bool solved = position.full();
+  std::printf("%s\n", solved ? "solved" : "stuck");
+  return solved ? 0 : 1;
+}
+
+// One board's line; false for a board that is no puzzle.
+bool gradeOne(const char* arg) {
+  core::Board board;
+  if (!readBoard(arg, board, true)) {
+    std::printf("-\tinvalid\tcannot read the board %s\n", arg);
+    return false;
+  }
+  core::Grid solution;
+  const std::string problem = puzzleProblem(board, solution);
+  if (!problem.empty()) {
+    std::printf("-\tinvalid\t%s\n", problem.c_str());
+    return false;
+  }
+  core::Grid values;
+  board.values(values);
+  core::SolverOptions options;
+  options.unique = true;
+  const core::Grade g = core::grade(core::positionFromValues(values), options);
+  const char* hardest = !g.solved ? "stuck" : g.hardest == core::Technique::Count ? "none"
+                                                                                  : core::techniqueInfo(g.hardest).name;
+  std::printf("%d.%d\t%s\t%s\n", g.score / 10, g.score % 10, core::tierName(g.tier), hardest);
+  return true;
+}
+
+int grade(int argc, char** argv) {
+  bool allValid = true;
+  if (argc > 2) {
+    for (int i = 2; i < argc; ++i) allValid = gradeOne(argv[i]) && allValid;
+  } else {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      const std::size_t from = line.find_first_not_of(" \t\r");
+      if (from == std::string::npos) continue;
+      line = line.substr(from, line.find_last_not_of(" \t\r") + 1 - from);
+      allValid = gradeOne(line.c_str()) && allValid;
+      std::fflush(stdout);
+    }
+  }
+  return allValid ? 0 : 2;
+}
+
 // The value of option `name` in argv[from..argc), or null.
 const char* option(int argc, char** argv, int from, const char* name) {
   for (int i = from; i + 1 < argc; ++i)
@@ -182,11 +288,12 @@ int main(int argc, char** argv) {
     if (!readBoard(argv[6], board)) return 1;
     return print(std::atoi(kind), size, board);
   }
+  if (command == "grade") return grade(argc, argv);
   if (argc != 3) return usage();
   if (command == "import") return import(argv[2]);
   core::Board board;
   if (command == "hints" || command == "unique" || command == "check" || command == "count" ||
-      command == "load") {
+      command == "load" || command == "explain") {
     if (!readBoard(argv[2], board)) return 1;
   } else {
     return usage();
@@ -202,5 +309,6 @@ int main(int argc, char** argv) {
   }
   if (command == "unique") return unique(board);
   if (command == "check") return check(board);
+  if (command == "explain") return explain(board);
   return count(board);
 }
