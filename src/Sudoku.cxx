@@ -11,6 +11,7 @@
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
+#include <FL/fl_draw.H>
 
 #include <algorithm>
 #include <cstring>
@@ -124,10 +125,18 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
       cell->callback(cell_callback);
       cell->init(r, c);
       cell->view(&model_.board.cells[r][c]);
+      cell->overlay(&overlays_[r][c]);
       grid_cells_[r][c] = cell;
     }
   }
   grid_->end();
+  // The strip under the board where an explanation's text shows; the board makes room.
+  explain_box_ = new Fl_Box(0, 505 - kExplainHeight, 480, kExplainHeight);
+  explain_box_->box(FL_FLAT_BOX);
+  explain_box_->color(FL_BACKGROUND2_COLOR);
+  explain_box_->labelsize(14);
+  explain_box_->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
+  explain_box_->hide();
   end();
 
   // Desktops match the window to the game's desktop entry by this class (its StartupWMClass);
@@ -192,9 +201,21 @@ void Sudoku::layoutBoard() {
   // The board keeps the shape it has at its natural size (480 pixels a side): the largest
   // square under the menu bar, centred, every piece scaled from its natural place. Scaling
   // each edge from the natural one, not each size, leaves no gaps that drift.
-  const int side = std::max(1, std::min(w(), h() - kMenuHeight));
+  int strip = 0;
+  if (explaining_) {
+    // As high as the text needs at this width, but never more than half the window. Text is
+    // measured only on a shown window: a hidden one may have no display to measure with.
+    int textW = w() - 10, textH = 0;
+    if (shown()) {
+      fl_font(explain_box_->labelfont(), explain_box_->labelsize());
+      fl_measure(explain_label_.c_str(), textW, textH, 0);
+    }
+    strip = std::min(std::max(kExplainHeight, textH + 12), h() / 2);
+  }
+  explain_box_->resize(0, h() - strip, w(), strip);
+  const int side = std::max(1, std::min(w(), h() - kMenuHeight - strip));
   const int left = (w() - side) / 2;
-  const int top = kMenuHeight + (h() - kMenuHeight - side) / 2;
+  const int top = kMenuHeight + (h() - kMenuHeight - strip - side) / 2;
   auto at = [side](int natural) { return (natural * side + kBoardSide / 2) / kBoardSide; };
   menubar_->resize(0, 0, w(), kMenuHeight);
   // The groups' own resize would move their children again: only their frames are set here.

@@ -5,6 +5,7 @@
 // SudokuPrint.cxx.
 #pragma once
 
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Help_Dialog.H>
 #include <FL/Fl_Menu_Bar.H>
@@ -17,14 +18,15 @@
 #include "GameStore.h"
 #include "core/Board.h"
 #include "core/Counter.h"
+#include "core/Explain.h"
 #include "core/Generator.h"
 #include "core/History.h"
 #include "core/Model.h"
 #include "core/Printout.h"
 
-class SudokuCell;
+#include "SudokuCell.h"
+
 class SudokuSound;
-struct CellRequest;
 
 class Sudoku : public Fl_Window {
  public:
@@ -184,6 +186,23 @@ class Sudoku : public Fl_Window {
   void promoteuniquehints();
   void testcell(SudokuCell* cell, int* table, int pos);
 
+  // ---- explaining the next step (Ctrl+E) ----
+  // Shows the next step on the board as the player has it (or what is wrong with it), with
+  // the puzzle's grade, in a strip under the board; a second Ctrl+E applies it as one move.
+  // Refused with the error beep during animations and counts.
+  void explainNext();
+  bool explaining() const { return explaining_; }
+  // Puts the step shown into effect as one move, then takes the explanation away.
+  void applyExplanation();
+  // The highlights go and the board is drawn as the model has it.
+  void dismissExplanation();
+  const core::Explanation& explanation() const { return explanation_; }
+  // What each cell draws over its model cell.
+  const CellOverlay (&overlays() const)[9][9] { return overlays_; }
+  // The text of the strip: the sentence, then the puzzle's grade.
+  std::string explanationText() const;
+  static constexpr int kExplainHeight = 64;
+
   // ---- puzzle strings, puzzle files and game files ----
   static void input_cb(Fl_Widget* w, void* data);
   void input_game(char* text);
@@ -294,6 +313,16 @@ class Sudoku : public Fl_Window {
   // the two flags are also stored the moment they change. The cells are its views.
   core::Game model_;
   SudokuCell* grid_cells_[9][9];
+  // The explanation shown (Ctrl+E): the step, the overlays the cells draw and the strip with
+  // its text; the grade is kept for the givens it was worked out for. Never persisted.
+  bool explaining_ = false;
+  core::Explanation explanation_;
+  CellOverlay overlays_[9][9];
+  Fl_Box* explain_box_ = nullptr;
+  std::string explain_label_;
+  std::string graded_givens_;
+  std::string grade_text_;
+
   // The player's moves since the puzzle was made, imported, loaded or restored; not kept.
   GameHistory history_;
   // The cell a click selected with a move of its own, which a key into it then joins; -1.

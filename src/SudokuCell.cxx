@@ -45,7 +45,8 @@ void SudokuCell::draw() {
                                 FL_ALIGN_LEFT,        FL_ALIGN_CENTER, FL_ALIGN_RIGHT,
                                 FL_ALIGN_BOTTOM_LEFT, FL_ALIGN_BOTTOM, FL_ALIGN_BOTTOM_RIGHT};
   const core::Cell& cell = *cell_;
-  const Fl_Color background = color();
+  const bool explained = overlay_ && overlay_->role != CellOverlay::kNone;
+  const Fl_Color background = explained ? overlayColour(overlay_->role) : color();
 
   fl_draw_box(cell.given ? FL_UP_BOX : FL_DOWN_BOX, x(), y(), w(), h(), background);
 
@@ -63,6 +64,10 @@ void SudokuCell::draw() {
     fl_font(FL_HELVETICA_BOLD, h() - 10);
     fl_draw(digit, x(), y(), w(), h(), FL_ALIGN_CENTER);
   }
+  if (explained) {
+    drawOverlay();
+    return;
+  }
 
   fl_color(FL_RED);
   fl_font(FL_HELVETICA_BOLD, h() / 5);
@@ -73,6 +78,50 @@ void SudokuCell::draw() {
     const char digit[2] = {static_cast<char>('0' + v), '\0'};
     fl_draw(digit, x() + 5, y() + 5, w() - 10, h() - 10, static_cast<Fl_Align>(align[v]));
     if (unique) fl_color(FL_RED);
+  }
+}
+
+Fl_Color SudokuCell::overlayColour(int role) {
+  // Two colours of the explanation's own, unlike any of the board's highlights: pale blue
+  // for what the step rests on, pale orange for what it changes; a mistake in pale red.
+  switch (role) {
+    case CellOverlay::kUnit: return fl_rgb_color(224, 236, 255);
+    case CellOverlay::kRestsOn: return fl_rgb_color(186, 214, 255);
+    case CellOverlay::kChanges: return fl_rgb_color(255, 206, 150);
+    case CellOverlay::kMistake: return fl_rgb_color(255, 160, 160);
+    default: return FL_LIGHT3;
+  }
+}
+
+void SudokuCell::drawOverlay() {
+  const CellOverlay& o = *overlay_;
+  if (cell_->value != 0) return;
+  // Where hint v sits, as the pencil marks do: a telephone keypad.
+  const int pad = w() / 10, cw = (w() - 2 * pad) / 3, ch = (h() - 2 * pad) / 3;
+  fl_font(FL_HELVETICA_BOLD, h() / 4);
+  for (int v = 1; v <= 9; ++v) {
+    const core::HintMask bit = static_cast<core::HintMask>(1u << v);
+    if (!(o.candidates & bit) && o.placed != v) continue;
+    const int cx = x() + pad + cw * ((v - 1) % 3), cy = y() + pad + ch * ((v - 1) / 3);
+    Fl_Color colour = fl_rgb_color(90, 90, 90);
+    if (o.pattern & bit) colour = fl_rgb_color(0, 60, 200);
+    if (o.on & bit) colour = fl_rgb_color(0, 120, 0);
+    if (o.off & bit) colour = fl_rgb_color(150, 0, 150);
+    if (o.removed & bit) colour = FL_RED;
+    if (o.placed == v) {
+      colour = fl_rgb_color(0, 120, 0);
+      fl_color(colour);
+      fl_rect(cx, cy, cw, ch);
+    }
+    const char digit[2] = {static_cast<char>('0' + v), '\0'};
+    fl_color(colour);
+    fl_draw(digit, cx, cy, cw, ch, FL_ALIGN_CENTER);
+    if (o.removed & bit) {
+      // Struck out, corner to corner.
+      fl_line_style(FL_SOLID, 2);
+      fl_line(cx + 2, cy + ch - 2, cx + cw - 2, cy + 2);
+      fl_line_style(0);
+    }
   }
 }
 

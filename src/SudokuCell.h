@@ -23,6 +23,25 @@ struct CellRequest {
   int digit = 0;  // kValue, kHint: 1..9
 };
 
+// What an explanation of the next step shows on a cell, drawn over the model cell and never
+// stored in it: the cell's part in the step, and the candidates it involves.
+struct CellOverlay {
+  enum Role : unsigned char {
+    kNone,      // the cell is drawn as the model has it
+    kUnit,      // a cell of a row, column or box the step rests on: a paler tint
+    kRestsOn,   // the step rests on this cell
+    kChanges,   // the step places a value here or removes candidates
+    kMistake,   // a value or marks that cannot be right
+  };
+  Role role = kNone;
+  core::HintMask candidates = 0;  // an empty cell's candidates, drawn instead of its marks
+  core::HintMask pattern = 0;     // candidates the step rests on
+  core::HintMask on = 0;          // chain links taken as true (a colouring's first colour)
+  core::HintMask off = 0;         // chain links taken as false (the second colour)
+  core::HintMask removed = 0;     // candidates the step removes: struck out
+  int placed = 0;                 // the value the step places here
+};
+
 class SudokuCell : public Fl_Widget {
  public:
   SudokuCell(int x, int y, int w, int h);
@@ -31,6 +50,8 @@ class SudokuCell : public Fl_Widget {
   void init(int row, int col);
   // Shows `model` from now on; until then the cell shows a model cell of its own.
   void view(core::Cell* model) { cell_ = model; }
+  // Draws `overlay` over the model cell whenever its role is not kNone.
+  void overlay(const CellOverlay* overlay) { overlay_ = overlay; }
 
   int valueGet() const { return cell_->value; }
   // Setting a value clears the hints but keeps the unique-hint mark.
@@ -49,6 +70,8 @@ class SudokuCell : public Fl_Widget {
 
   // The background this cell shows: drawn from the model's highlight, never stored here.
   Fl_Color color() const;
+  // The background of a cell with an explanation over it, by its role.
+  static Fl_Color overlayColour(int role);
 
   int row() const { return row_; }
   int col() const { return col_; }
@@ -61,9 +84,12 @@ class SudokuCell : public Fl_Widget {
  private:
   // Hands a request to the game through the callback.
   void report(CellRequest::Kind kind, int digit = 0);
+  // The cell with an explanation over it.
+  void drawOverlay();
 
   core::Cell own_;
   core::Cell* cell_;
+  const CellOverlay* overlay_ = nullptr;
   short row_;
   short col_;
   CellRequest request_;

@@ -22,6 +22,8 @@ void Sudoku::applyCellRequest(int row, int col, const CellRequest& request) {
     setFocusCell(row, col);
     return;
   }
+  // Whatever the player does to a cell takes an explanation away first.
+  dismissExplanation();
   const bool fromKeyboard = request.kind != CellRequest::kClick && request.kind != CellRequest::kMultiClick;
   // The keyboard never changes a given; nothing changes the board while an animation runs.
   if ((fromKeyboard && cell.given) || busy()) {
@@ -109,10 +111,39 @@ bool Sudoku::historyStep(bool (GameHistory::*step)(core::MoveState&)) {
   return true;
 }
 
+namespace {
+// Keys that are only held with another: pressing one alone is no key of its own.
+bool modifierKey(int key) {
+  return key == FL_Shift_L || key == FL_Shift_R || key == FL_Control_L || key == FL_Control_R ||
+         key == FL_Alt_L || key == FL_Alt_R || key == FL_Meta_L || key == FL_Meta_R ||
+         key == FL_Caps_Lock || key == FL_Num_Lock || key == FL_Scroll_Lock;
+}
+
+bool ctrlE() {
+  const int state = Fl::event_state();
+  return Fl::event_key() == 'e' && (state & FL_CTRL) && !(state & (FL_ALT | FL_META));
+}
+}  // namespace
+
 int Sudoku::handle(int event) {
   // Whatever the player did may have changed the game: it reaches the disk a moment later.
   if (event == FL_PUSH || event == FL_KEYBOARD || event == FL_SHORTCUT || event == FL_PASTE)
     storeSoon();
+  // Ctrl+E explains the next step, and again applies it. A click or any other key takes the
+  // explanation away and then does what it always does; Escape does nothing more. (The keys
+  // a cell takes reach the game through the cell's request, which dismisses too.)
+  if (event == FL_KEYBOARD && ctrlE()) {
+    if (explaining_)
+      applyExplanation();
+    else
+      explainNext();
+    return 1;
+  }
+  if (explaining_ && event == FL_PUSH) dismissExplanation();
+  if (explaining_ && event == FL_KEYBOARD && !modifierKey(Fl::event_key())) {
+    dismissExplanation();
+    if (Fl::event_key() == FL_Escape) return 1;
+  }
   const int used = Fl_Window::handle(event);
   if (used || event != FL_SHORTCUT) return used;
   const int key = Fl::event_key();

@@ -88,6 +88,13 @@ void search(State s, FastCount& out) {
 }  // namespace
 
 FastCount countFast(const Grid& values) {
+  HintMask all[N][N];
+  for (auto& line : all)
+    for (HintMask& m : line) m = kAllHints;
+  return countFast(values, all);
+}
+
+FastCount countFast(const Grid& values, const HintMask (&allowed)[N][N]) {
   FastCount out;
   if (!obeysRules(values)) return out;
   State s;
@@ -100,6 +107,8 @@ FastCount countFast(const Grid& values) {
     const int v = values[c / N][c % N];
     if (v >= 1 && v <= 9 && !place(s, c, v)) return out;
   }
+  for (int c = 0; c < 81; ++c)
+    if (!s.value[c]) s.cand[c] &= allowed[c / N][c % N];
   search(s, out);
   return out;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/Board.h"
+#include "core/Hints.h"
 
 namespace core {
 
@@ -16,5 +17,7 @@ struct FastCount {
 
 // Values 0..9, 0 empty. A board whose values break a rule has no solution.
 FastCount countFast(const Grid& values);
+// The same, with each empty cell's value limited to the digits of `allowed` (bit d for d).
+FastCount countFast(const Grid& values, const HintMask (&allowed)[N][N]);
 
 }  // namespace core

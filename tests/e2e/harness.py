@@ -298,11 +298,15 @@ class Game:
         self.xdotool("click", "--repeat", repeat, "--delay", 60, button)
         self.wait_idle()
 
+    # The height of the strip an explanation (Ctrl+E) shows under the board, while it shows.
+    strip = 0
+
     def board_box(self):
-        """(left, top, side) of the board: the largest square under the menu bar, centred."""
+        """(left, top, side) of the board: the largest square under the menu bar (and above
+        the strip of an explanation), centred."""
         _, _, w, h = self.geometry()
-        side = min(w, h - 25)
-        return (w - side) // 2, 25 + (h - 25 - side) // 2, side
+        side = min(w, h - 25 - self.strip)
+        return (w - side) // 2, 25 + (h - 25 - self.strip - side) // 2, side
 
     def cell_point(self, row, col, dx=25, dy=25):
         """Window coordinates of a point inside a cell, given at the 50-pixel size."""

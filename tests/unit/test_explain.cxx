@@ -1,0 +1,155 @@
+// "Explain the next step" without a window: mistakes come before steps, the player's marks
+// are candidates but not trusted, a puzzle with several solutions gets no step that rests on
+// one solution and ends with a value offered, and following the explanations solves.
+#include "core/Explain.h"
+
+#include <gtest/gtest.h>
+
+#include "core/FastSolver.h"
+#include "support/Boards.h"
+
+namespace {
+
+using core::ExplainKind;
+using testboards::board;
+
+// Rated 3.2: an X-Wing is the hardest step.
+const char* const kPuzzle =
+    "9...5...6.6.2...3...83..4.....5.271.1...3...8.839.1.....1..56...5...6.4.4...2...5";
+const char* const kSolution =
+    "934157826765248931218369457649582713127634598583971264371495682852716349496823175";
+
+core::Game gameOf(const std::string& puzzle, const std::string& values = "") {
+  core::Game g;
+  g.board = board(puzzle, values);
+  return g;
+}
+
+TEST(Explain, MistakesComeFirstAndSayWhatIsWrong) {
+  const std::string puzzle = kPuzzle;
+  // r1c2 is empty; its value is 3. A 2 there breaks no rule but leaves no solution.
+  std::string wrong(81, '.');
+  wrong[1] = '2';
+  // A 9 in r1c2 repeats the given 9 of r1c1.
+  std::string clash(81, '.');
+  clash[1] = '9';
+  // Givens that clash, and givens that cannot be completed.
+  std::string clashingGivens = puzzle;
+  clashingGivens[1] = '9';
+  const std::string unsolvable = "12345678." + std::string(8, '.') + "9" + std::string(63, '.');
+  const struct {
+    const char* name;
+    std::string puzzle, values;
+    ExplainKind kind;
+    std::vector<std::uint8_t> cells;
+    const char* sentence;
+  } cases[] = {
+      {"a wrong value", puzzle, wrong, ExplainKind::Mistake, {1},
+       "Mistake: the 2 in r1c2 cannot be right: with it the puzzle has no solution."},
+      {"a value that breaks a rule", puzzle, clash, ExplainKind::Mistake, {1},
+       "Mistake: the 9 in r1c2 breaks a rule: its row, column or box holds 9 twice."},
+      {"givens that clash", clashingGivens, "", ExplainKind::NoSolution, {0, 1},
+       "This puzzle has no solution: r1c1 and r1c2 both hold 9."},
+      {"givens that leave no solution", unsolvable, "", ExplainKind::NoSolution, {},
+       "This puzzle has no solution: its givens cannot all be kept in a full board."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const core::Explanation e = core::explainNext(gameOf(c.puzzle, c.values));
+    EXPECT_EQ(e.kind, c.kind);
+    EXPECT_EQ(e.cells, c.cells);
+    EXPECT_EQ(e.sentence, c.sentence);
+    // Nothing to apply.
+    core::Board b = board(c.puzzle, c.values);
+    EXPECT_TRUE(core::applyExplanation(b, e).empty());
+  }
+}
+
+TEST(Explain, MarksAreCandidatesButNotTakenOnTrust) {
+  core::Game g = gameOf(kPuzzle);
+  // Marks on r1c2 that leave out its 3: a mistake on that cell, before any step.
+  g.board.cells[0][1].setHint(2);
+  g.board.cells[0][1].setHint(7);
+  core::Explanation e = core::explainNext(g);
+  EXPECT_EQ(e.kind, ExplainKind::Mistake);
+  EXPECT_EQ(e.cells, std::vector<std::uint8_t>{1});
+  EXPECT_EQ(e.sentence, "Mistake: the pencil marks of r1c2 leave out the value this cell needs.");
+
+  // Marks that hold the 3 are the cell's candidates, less what its peers hold; a cell
+  // without marks has every value its peers allow.
+  g.board.cells[0][1].hints = 0;
+  g.board.cells[0][1].setHint(3);
+  g.board.cells[0][1].setHint(9);  // r1c1 holds 9
+  e = core::explainNext(g);
+  ASSERT_EQ(e.kind, ExplainKind::Step);
+  EXPECT_EQ(e.position.cand[1], 1u << 3);
+  EXPECT_EQ(e.position.cand[2], (1u << 2) | (1u << 4) | (1u << 7));
+}
+
+TEST(Explain, FollowingTheExplanationsSolvesAndEachStepIsSound) {
+  core::Game g = gameOf(kPuzzle);
+  int steps = 0;
+  bool removedAny = false;
+  for (; steps < 200; ++steps) {
+    const core::Explanation e = core::explainNext(g);
+    if (e.kind == ExplainKind::Solved) break;
+    ASSERT_EQ(e.kind, ExplainKind::Step) << e.sentence;
+    for (const core::StepCandidate& p : e.step.placed) EXPECT_EQ(kSolution[p.cell] - '0', p.digit);
+    for (const core::StepCandidate& p : e.step.removed) EXPECT_NE(kSolution[p.cell] - '0', p.digit);
+    const core::Board before = g.board;
+    core::applyExplanation(g.board, e);
+    // Every step changes what the player sees: a value, or marks.
+    EXPECT_FALSE(before.sameContent(g.board)) << e.sentence;
+    for (const core::StepCandidate& p : e.step.removed) {
+      removedAny = true;
+      const core::Cell& cell = g.board.cells[p.cell / 9][p.cell % 9];
+      if (cell.value == 0) {
+        EXPECT_FALSE(cell.hasHint(p.digit));
+      }
+    }
+  }
+  EXPECT_TRUE(removedAny);
+  for (int i = 0; i < 81; ++i) EXPECT_EQ(g.board.cells[i / 9][i % 9].value, kSolution[i] - '0');
+}
+
+TEST(Explain, SeveralSolutionsGetNoUniquenessStepAndEndWithAnOffer) {
+  // The rated puzzle without three givens has several solutions.
+  std::string puzzle = kPuzzle;
+  for (int i : {0, 4, 8}) puzzle[static_cast<std::size_t>(i)] = '.';
+  core::Grid values;
+  board(puzzle).values(values);
+  ASSERT_EQ(core::countFast(values).solutions, 2);
+  core::Game g = gameOf(puzzle);
+  // The remembered solution is the one an offer takes its value from.
+  for (int i = 0; i < 81; ++i) g.solution[i / 9][i % 9] = static_cast<signed char>(kSolution[i] - '0');
+  g.hasSolution = 1;
+  bool offered = false;
+  for (int steps = 0; steps < 200 && !offered; ++steps) {
+    const core::Explanation e = core::explainNext(g);
+    ASSERT_NE(e.kind, ExplainKind::Mistake) << e.sentence;
+    if (e.kind == ExplainKind::Solved) break;
+    if (e.kind == ExplainKind::Offer) {
+      offered = true;
+      EXPECT_NE(e.sentence.find("more than one solution"), std::string::npos) << e.sentence;
+      ASSERT_EQ(e.step.placed.size(), 1u);
+      EXPECT_EQ(e.step.placed[0].digit, kSolution[e.step.placed[0].cell] - '0');
+    } else {
+      EXPECT_FALSE(core::techniqueInfo(e.step.technique).needsUnique) << e.sentence;
+    }
+    core::applyExplanation(g.board, e);
+  }
+  EXPECT_TRUE(offered);
+}
+
+TEST(Explain, TheGradeOfThePuzzleComesFromItsGivens) {
+  EXPECT_EQ(core::puzzleGradeText(board(kPuzzle)), "Puzzle grade: Hard (3.2), hardest step: X-Wing.");
+  // The player's values do not change the grade.
+  EXPECT_EQ(core::puzzleGradeText(board(kPuzzle, std::string(1, '.') + "3")),
+            "Puzzle grade: Hard (3.2), hardest step: X-Wing.");
+  EXPECT_EQ(core::puzzleGradeText(board(std::string(81, '.'))),
+            "Puzzle grade: none, the puzzle has more than one solution.");
+  EXPECT_EQ(core::puzzleGradeText(board("11" + std::string(79, '.'))),
+            "Puzzle grade: none, the puzzle has no solution.");
+}
+
+}  // namespace
