@@ -3,6 +3,8 @@
 // such as less-than, greater-than and ampersand must be written as entities.
 #include "HelpText.h"
 
+#include "core/Solver.h"
+
 const char* const kHelpText = R"HTML(<html>
 <head><title>Sudoku Help</title></head>
 <body bgcolor="#ffffff">
@@ -43,8 +45,26 @@ that change values, hints or givens (Hints, Restart Game, Show solution, Help me
 unique hints, promoting or degrading a cell, and the like), each as one step however many cells
 it changed. Undo brings back the values, hints and unique-hint marks exactly as they were. A
 new, typed-in or loaded puzzle, and the start of the game, begin with nothing to undo.</p>
-<p>When you quit, the game in progress is kept and comes back the next time you start
-Sudoku, together with all your settings and the size and place of the window.</p>
+<p>Stuck? <b>Ctrl+E</b> explains the next step. The cells it rests on turn pale blue (the
+rows, columns and boxes it looks at paler still), the cells it changes pale orange, and their
+candidates are drawn: in blue those the step rests on, struck out in red those it removes, and
+boxed in green the value it places. A line under the board names the technique and says why
+it works, together with the grade of the puzzle and its hardest technique. Press <b>Ctrl+E</b>
+again to carry the step out, as one move that <b>Ctrl+Z</b> takes back; a removal writes the
+cell's candidates as hints first when it had none. <b>Escape</b>, a click or any other key
+puts the board back as it was, and the key or click then does what it always does.</p>
+<p>A cell's candidates are your hints when it has some, otherwise every number its row,
+column and box allow. Your values and hints are checked first: when one of them cannot be
+right, Ctrl+E shows that cell and says what is wrong instead of a step. When the puzzle has
+more than one solution, Ctrl+E explains only what holds for every solution, and where
+reasoning ends it offers one cell's value from the remembered solution, which Ctrl+E again
+puts in.</p>
+<p>The game in progress is kept as you play, a moment after every change, and when you quit;
+it comes back the next time you start Sudoku, together with all your settings and the size
+and place of the window. Only one copy of Sudoku plays at a time: a second one started while
+the first runs says so and ends. Should the kept game ever be damaged (a file cut off by a
+full disk, say), the game says so once, keeps the damaged file beside the store under the
+name <tt>Sudoku.prefs.damaged</tt>, and starts a new puzzle.</p>
 
 <h2>The Game Window</h2>
 <p>The window shows the menu bar and the board. You can make the window larger; the board
@@ -98,7 +118,8 @@ characters drawn around the numbers can be set in the INI file (see below).</p>
 <p><b>Quit</b> (<b>Ctrl+Q</b>): keeps the game in progress for the next start and closes
 Sudoku. Closing the window does the same; the Escape key does not quit.</p>
 <p>In the file dialogs the name is used exactly as you type it: add the extension
-(<tt>.sdk</tt>, <tt>.su</tt> or <tt>.txt</tt>) yourself. A file is saved whole or not at all:
+(<tt>.sdk</tt>, <tt>.su</tt> or <tt>.txt</tt>) yourself. When a file of that name is there
+already, the game asks before replacing it. A file is saved whole or not at all:
 when it cannot be written (a missing folder, a full disk, no permission), the game tells you
 so, and a file of that name that was there before stays as it was.</p>
 
@@ -243,3 +264,32 @@ BigValue49=/-----\|     ||     ||  V  ||     ||     |\-----/
 </body>
 </html>
 )HTML";
+
+std::string helpText() {
+  // The techniques, tier by tier, from the solver's own table.
+  std::string list =
+      "<h2>Techniques and Grades</h2>\n"
+      "<p>Ctrl+E uses the techniques players know by these names, always the simplest that "
+      "applies. A puzzle's grade is the highest level a step of its solution needs, with the "
+      "score of its hardest step on the scale puzzle collections use (Hidden Single 1.2, "
+      "X-Wing 3.2, chains from 6.5): the higher, the harder.</p>\n<ul>\n";
+  for (int tier = 0; tier <= static_cast<int>(core::Tier::Impossible); ++tier) {
+    list += "<li><b>";
+    list += core::tierName(static_cast<core::Tier>(tier));
+    list += "</b>: ";
+    bool first = true;
+    for (const core::TechniqueInfo& t : core::kTechniqueTable) {
+      if (static_cast<int>(t.tier) != tier) continue;
+      if (!first) list += ", ";
+      first = false;
+      list += t.name;
+    }
+    list += ".</li>\n";
+  }
+  list += "</ul>\n<p>A puzzle that these techniques cannot finish is graded beyond "
+          "Impossible.</p>\n\n";
+  std::string html = kHelpText;
+  const std::size_t at = html.find("<h2>The Game Window</h2>");
+  html.insert(at == std::string::npos ? html.size() : at, list);
+  return html;
+}

@@ -294,7 +294,8 @@ void Sudoku::quitRequested(void* data) {
 void Sudoku::help_cb(Fl_Widget*, void*) {
   if (!help_dialog_) {
     help_dialog_ = new Fl_Help_Dialog();
-    help_dialog_->value(kHelpText);
+    // The dialog keeps its own copy of the text.
+    help_dialog_->value(helpText().c_str());
   }
   help_dialog_->show();
 }

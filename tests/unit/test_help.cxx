@@ -2,6 +2,7 @@
 // and markup the help dialog can render: only known tags, every one closed, and no bare
 // ampersand or angle bracket from the example patterns.
 #include "HelpText.h"
+#include "core/Solver.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +26,20 @@ std::vector<std::string> headings(const std::string& html) {
 }
 
 TEST(HelpText, OutlineAndHeadings) {
-  const std::string html = kHelpText;
+  const std::string html = helpText();
   EXPECT_NE(html.find("<head><title>Sudoku Help</title></head>"), std::string::npos);
   EXPECT_NE(html.find("<body bgcolor=\"#ffffff\">"), std::string::npos);
 
   const std::vector<std::string> expected = {
-      "About the Game", "How to Play the Game", "The Game Window",
+      "About the Game", "How to Play the Game", "Techniques and Grades", "The Game Window",
       "Games Menu",     "Difficulty Menu",      "Settings Menu",
       "Functions Menu", "Unique Puzzle",        "Sudoku INI file"};
   EXPECT_EQ(headings(html), expected);
+  // Every technique of the explanation is named, under its level.
+  for (const core::TechniqueInfo& t : core::kTechniqueTable)
+    EXPECT_NE(html.find(t.name), std::string::npos) << t.name;
+  EXPECT_NE(html.find("<li><b>Easy</b>: Full House, Hidden Single, Naked Single.</li>"),
+            std::string::npos);
 
   // Every section has text of its own.
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -48,7 +54,7 @@ TEST(HelpText, OutlineAndHeadings) {
 }
 
 TEST(HelpText, MarkupIsClosedAndEscaped) {
-  const std::string html = kHelpText;
+  const std::string html = helpText();
   const std::set<std::string> paired = {"html", "head", "title", "body", "h2", "p",
                                         "ul",   "li",   "b",     "i",    "tt", "pre"};
   const std::set<std::string> entities = {"&lt;", "&gt;", "&amp;", "&quot;", "&nbsp;"};
