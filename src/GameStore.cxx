@@ -37,6 +37,20 @@ int GameStore::set(const char* key, int value) {
   return 1;
 }
 
+int GameStore::get(const char* key, std::string& value, const std::string& defaultValue) const {
+  const std::string* stored = entries_.find(key);
+  value = stored ? *stored : defaultValue;
+  return stored ? 1 : 0;
+}
+
+int GameStore::set(const char* key, const std::string& value) {
+  std::string line = value;
+  for (char& ch : line)
+    if (ch == '\n' || ch == '\r') ch = ' ';
+  if (entries_.set(key, line)) dirty_ = true;
+  return 1;
+}
+
 int GameStore::entryExists(const char* key) const { return entries_.find(key) ? 1 : 0; }
 
 int GameStore::deleteEntry(const char* key) {

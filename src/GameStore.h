@@ -22,6 +22,9 @@ class GameStore {
   // default; returns 1 when the key was there.
   int get(const char* key, int& value, int defaultValue) const;
   int set(const char* key, int value);
+  // A text value, kept as it is; it holds no line end.
+  int get(const char* key, std::string& value, const std::string& defaultValue) const;
+  int set(const char* key, const std::string& value);
   int entryExists(const char* key) const;
   int deleteEntry(const char* key);
   void clear();

@@ -177,6 +177,7 @@ void openSoundCb(void* game) { static_cast<Sudoku*>(game)->sound()->openDevice()
 void Sudoku::openSoundSoon() { Fl::add_timeout(kOpenSoundAfterSeconds, openSoundCb, this); }
 
 Sudoku::~Sudoku() {
+  stopPreparing();
   Fl::remove_timeout(openSoundCb, this);
   cancelStoreSoon();
   delete sound_;
@@ -276,6 +277,8 @@ void Sudoku::close_cb(Fl_Widget* w, void*) {
     return;
   }
   game->quit_pending_ = false;
+  game->closing_ = true;
+  game->stopPreparing();
   game->save_pref_game();
   game->keepStore();
   game->hide();

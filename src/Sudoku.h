@@ -14,12 +14,14 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "GameStore.h"
 #include "core/Board.h"
 #include "core/Counter.h"
 #include "core/Explain.h"
 #include "core/Generator.h"
+#include "core/GradedGenerator.h"
 #include "core/History.h"
 #include "core/Model.h"
 #include "core/Printout.h"
@@ -125,6 +127,36 @@ class Sudoku : public Fl_Window {
   // The seed of a new puzzle: the time in seconds, but always past the last one used, so that
   // two new puzzles within one second differ.
   long nextSeed();
+
+  // ---- graded puzzles (sudoku.ini [user] Graded=1) ----
+  // A puzzle made ahead for a level: its seed, the count of givens it was made for (the
+  // user-defined level), its givens and its solution as 81 characters each.
+  struct PreparedPuzzle {
+    bool ready = false;
+    long seed = 0;
+    int count = 0;
+    std::string puzzle, solution;
+  };
+  // The setting, read from sudoku.ini at every new puzzle, as the user-defined count is.
+  static bool gradedSetting();
+  // The prepared puzzles kept in the store ("graded0".."graded4"), read at the start.
+  void loadPrepared();
+  // Starts preparing the next missing puzzle on a thread of its own (the level being played
+  // first); preparePoll takes it in from the event loop and starts the next.
+  void prepareSoon();
+  void preparePoll();
+  // Stops the preparing and waits for its thread (quitting, and the destructor).
+  void stopPreparing();
+  bool preparedFits(int level) const;
+  bool preparing() const { return prep_level_ >= 0; }
+  const PreparedPuzzle& prepared(int level) const { return prepared_[level]; }
+  // A graded puzzle of `level`: the prepared one (when `seed` is 0 or its own), else one
+  // made now from `seed` (a new seed when 0) off the event loop. False when the player
+  // cancelled or a quit stopped it. `usedSeed` is the seed the puzzle was made from.
+  bool obtainGraded(int level, long seed, core::GradedPuzzle& puzzle, long& usedSeed);
+  bool makeOffTheLoop(long seed, int level, int count, core::GradedPuzzle& puzzle);
+  // Shows a graded puzzle as new_game shows a generated one: row by row, with tones.
+  void new_graded_game(long seed, const core::GradedPuzzle& puzzle);
 
   // ---- check, solution, spoil, restart ----
   static void check_cb(Fl_Widget* w, void* data);
@@ -322,6 +354,19 @@ class Sudoku : public Fl_Window {
   std::string explain_label_;
   std::string graded_givens_;
   std::string grade_text_;
+
+  // Graded puzzles made ahead, one a level, and the one being made on its thread; the ready
+  // ones are kept in the store as well.
+  PreparedPuzzle prepared_[5];
+  std::thread prep_thread_;
+  std::atomic<bool> prep_cancel_{false};
+  std::atomic<bool> prep_done_{false};
+  int prep_level_ = -1;  // the level being prepared, -1 for none
+  long prep_seed_ = 0;
+  int prep_count_ = 0;
+  core::GradedPuzzle prep_result_;
+  // The game is closing: nothing new starts.
+  bool closing_ = false;
 
   // The player's moves since the puzzle was made, imported, loaded or restored; not kept.
   GameHistory history_;

@@ -16,7 +16,19 @@ long Sudoku::nextSeed() {
   return seed;
 }
 
+// With graded puzzles on, a seed of 0 takes the level's prepared puzzle if there is one.
 void Sudoku::new_game(long seed) {
+  if (gradedSetting()) {
+    core::GradedPuzzle puzzle;
+    long used = seed;
+    if (obtainGraded(difficulty_, seed, puzzle, used)) {
+      new_graded_game(used, puzzle);
+      return;
+    }
+    // Cancelled: a game that is quitting starts nothing; else a puzzle as without the setting.
+    if (closing_ || quit_pending_) return;
+  }
+  if (seed == 0) seed = nextSeed();
   BusyScope busy(this);
   rng_.srand(seed);
   core::fillSolution(model_.solution, rng_);

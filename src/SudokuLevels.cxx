@@ -51,12 +51,24 @@ void Sudoku::diff_cb(Fl_Widget* w, void* data) {
   }
   const int v = std::atoi(static_cast<const char*>(data));
   if (game->model_.imported == 0 && v == game->difficulty_) return;
+  // A graded puzzle is found first: when the player cancels its making, nothing changes.
+  core::GradedPuzzle puzzle;
+  long seed = 0;
+  const bool graded = gradedSetting();
+  if (graded && !game->obtainGraded(v, 0, puzzle, seed)) {
+    for (int level = 0; level <= 4; ++level) items[kMenuFirstLevel + level].clear();
+    if (!game->model_.imported) items[kMenuFirstLevel + game->difficulty_].set();
+    return;
+  }
   game->difficulty_ = v;
   game->model_.imported = 0;
   prefs_.set("imported", 0);
   game->model_.hasSolution = 1;
   prefs_.set("hassolution", 1);
-  game->new_game(game->nextSeed());
+  if (graded)
+    game->new_graded_game(seed, puzzle);
+  else
+    game->new_game(game->nextSeed());
   game->set_title();
   prefs_.set("difficulty", game->difficulty_);
   game->redraw();
@@ -76,12 +88,20 @@ void Sudoku::new_cb(Fl_Widget* w, void*) {
                    "Keep Current Game", "Start New Game", nullptr);
     if (answer == 0) return;
   }
+  // A graded puzzle is found first: when the player cancels its making, the game stays.
+  core::GradedPuzzle puzzle;
+  long seed = 0;
+  const bool graded = gradedSetting();
+  if (graded && !game->obtainGraded(game->difficulty_, 0, puzzle, seed)) return;
   game->model_.imported = 0;
   prefs_.set("imported", 0);
   game->model_.hasSolution = 1;
   prefs_.set("hassolution", 1);
   game->set_title();
-  game->new_game(game->nextSeed());
+  if (graded)
+    game->new_graded_game(seed, puzzle);
+  else
+    game->new_game(game->nextSeed());
   game->redraw();
 }
 

@@ -64,12 +64,17 @@ void Sudoku::load_pref_game() {
   updateUserDifStrings();
   set_title();
 
+  // Graded puzzles: the ones made ahead come back first, so a first start can show one.
+  const bool graded = gradedSetting();
+  if (graded) loadPrepared();
   if (restored.noUserCell)
-    new_game(nextSeed());
+    new_game(graded ? 0 : nextSeed());
   else
     check_game(false);
   if (!restored.hintsRestored && autohints_) hints();
   if (autounique_) showuniquehints();
+  // The missing ones are made while the player plays.
+  if (graded) prepareSoon();
 }
 
 std::string Sudoku::storePath() { return prefs_.path(); }

@@ -57,7 +57,12 @@ class CountWindow : public Fl_Window {
     char line[128];
     std::snprintf(line, sizeof line, "Counting solutions\u2026\n%.0f s, %s checks so far", seconds,
                   grouped.c_str());
-    text_->copy_label(line);
+    return display(line);
+  }
+
+  // The window with `text`, shown if it is not; true once the player has cancelled.
+  bool display(const char* text) {
+    text_->copy_label(text);
     if (!shown()) {
       cancelled_ = false;
       hotspot(button_);
@@ -150,6 +155,22 @@ bool countProgress(double seconds, unsigned long long checks) {
 void countProgressDone() {
   if (g_handler) {
     g_handler->countProgressDone();
+    return;
+  }
+  if (g_count) g_count->hide();
+}
+
+bool makeProgress(double seconds) {
+  if (g_handler) return g_handler->makeProgress(seconds);
+  if (!g_count) g_count = new CountWindow();
+  char line[96];
+  std::snprintf(line, sizeof line, "Making a puzzle\u2026\n%.0f s so far", seconds);
+  return g_count->display(line);
+}
+
+void makeProgressDone() {
+  if (g_handler) {
+    g_handler->makeProgressDone();
     return;
   }
   if (g_count) g_count->hide();

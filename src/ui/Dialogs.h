@@ -32,6 +32,12 @@ class DialogHandler {
     return false;
   }
   virtual void countProgressDone() {}
+  // The progress of a new puzzle that takes long to make; true asks to stop.
+  virtual bool makeProgress(double seconds) {
+    (void)seconds;
+    return false;
+  }
+  virtual void makeProgressDone() {}
 };
 
 // Installs a handler (null restores the toolkit's dialogs); returns the previous one.
@@ -59,5 +65,10 @@ void beep(int type);
 bool countProgress(double seconds, unsigned long long checks);
 // Takes the progress window away.
 void countProgressDone();
+
+// A new puzzle that takes long to make: the same window, "Making a puzzle…" with the seconds
+// so far and Cancel. Returns true once the player has cancelled.
+bool makeProgress(double seconds);
+void makeProgressDone();
 
 }  // namespace ui

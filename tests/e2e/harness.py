@@ -142,8 +142,10 @@ class Game:
         self.window = None
         self.stdout_path = os.path.join(self.tmp, "stdout.txt")
 
-    # Seconds the game may take to show its window; valgrind needs far longer.
+    # Seconds the game may take to show its window, and a dialog to open or close; valgrind
+    # needs far longer.
     start_timeout = 10.0
+    dialog_timeout = 10.0
 
     # ---- life cycle ----
     def __enter__(self):
@@ -358,10 +360,12 @@ class Game:
     def new_window(self, before, what="a dialog"):
         """The first visible window that was not in `before`, once it shows."""
         return wait_for(lambda: [w for w in self.visible_windows() if w not in before],
+                        timeout=self.dialog_timeout,
                         what=what)[0]
 
     def wait_closed(self, window, what="the dialog to close"):
-        wait_for(lambda: window not in self.visible_windows(), what=what)
+        wait_for(lambda: window not in self.visible_windows(), timeout=self.dialog_timeout,
+                 what=what)
 
     def paste_into(self, window, text):
         """Replaces the text of the focused field of `window` by `text`, through the

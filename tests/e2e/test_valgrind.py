@@ -40,6 +40,7 @@ class Memcheck(GameTest):
         g.wrapper = ["valgrind", "--tool=memcheck", "--leak-check=full",
                      "--show-leak-kinds=definite", "--num-callers=30", "--log-file=" + log]
         g.start_timeout = 120.0
+        g.dialog_timeout = 60.0
         with g:
             before = g.visible_windows()
             g.key("ctrl+n")

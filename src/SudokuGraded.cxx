@@ -1,0 +1,209 @@
+// Graded puzzles (sudoku.ini, [user] Graded=1): one solution, graded by the techniques they
+// need (core/GradedGenerator). Making one can take seconds, so the next puzzle of each level
+// is prepared on a thread of its own while the player plays and kept in the store; New Puzzle
+// then shows it at once. When none is ready, the puzzle is made off the event loop, with the
+// progress window and Cancel after a second, and the window stays drawn.
+#include "Sudoku.h"
+
+#include "GetIniValue.h"
+#include "SudokuSound.h"
+#include "core/FastSolver.h"
+#include "ui/Dialogs.h"
+
+#include <FL/Fl.H>
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+// How often the loop looks at a puzzle being made.
+constexpr double kPreparePollSeconds = 0.2;
+
+void preparePollCb(void* game) { static_cast<Sudoku*>(game)->preparePoll(); }
+
+// The store's text of a prepared puzzle: "seed count puzzle solution".
+std::string preparedText(const Sudoku::PreparedPuzzle& p) {
+  return std::to_string(p.seed) + " " + std::to_string(p.count) + " " + p.puzzle + " " + p.solution;
+}
+
+Sudoku::PreparedPuzzle preparedOf(long seed, int count, const core::GradedPuzzle& g) {
+  Sudoku::PreparedPuzzle p;
+  p.ready = true;
+  p.seed = seed;
+  p.count = count;
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) {
+      p.puzzle += g.given[r][c] ? static_cast<char>('0' + g.solution[r][c]) : '.';
+      p.solution += static_cast<char>('0' + g.solution[r][c]);
+    }
+  return p;
+}
+
+// A stored puzzle is used only when it is whole and right: a full grid that obeys the rules,
+// givens taken from it, and one solution. A damaged or edited entry is made again.
+bool gradedOf(const Sudoku::PreparedPuzzle& p, core::GradedPuzzle& g) {
+  if (p.puzzle.size() != 81 || p.solution.size() != 81) return false;
+  core::Grid solution, givens;
+  g.givens = 0;
+  for (int i = 0; i < 81; ++i) {
+    const char s = p.solution[static_cast<std::size_t>(i)], q = p.puzzle[static_cast<std::size_t>(i)];
+    if (s < '1' || s > '9' || (q != '.' && q != s)) return false;
+    solution[i / 9][i % 9] = g.solution[i / 9][i % 9] = s - '0';
+    g.given[i / 9][i % 9] = q != '.';
+    givens[i / 9][i % 9] = q == '.' ? 0 : q - '0';
+    if (q != '.') ++g.givens;
+  }
+  return core::obeysRules(solution) && core::countFast(givens).solutions == 1;
+}
+}  // namespace
+
+bool Sudoku::gradedSetting() {
+  std::string file = "sudoku.ini";
+  return GetIniInt(const_cast<char*>("user"), const_cast<char*>("Graded"), 0, &file[0]) == 1;
+}
+
+void Sudoku::loadPrepared() {
+  char key[16];
+  for (int level = 0; level < 5; ++level) {
+    std::snprintf(key, sizeof key, "graded%d", level);
+    std::string text;
+    prepared_[level] = PreparedPuzzle();
+    if (!prefs_.get(key, text, "")) continue;
+    std::istringstream in(text);
+    PreparedPuzzle p;
+    core::GradedPuzzle check;
+    if (in >> p.seed >> p.count >> p.puzzle >> p.solution && gradedOf(p, check)) {
+      p.ready = true;
+      prepared_[level] = p;
+    }
+  }
+}
+
+void Sudoku::prepareSoon() {
+  if (prep_level_ >= 0 || !gradedSetting()) return;
+  // The level being played first, then the others.
+  int level = -1;
+  if (!preparedFits(difficulty_)) level = difficulty_;
+  for (int l = 0; l < 5 && level < 0; ++l)
+    if (!preparedFits(l)) level = l;
+  if (level < 0) return;
+  prep_level_ = level;
+  prep_seed_ = nextSeed();
+  prep_count_ = level == 4 ? read_userdifIni() : 0;
+  prep_cancel_.store(false);
+  prep_done_.store(false);
+  prep_thread_ = std::thread([this, level] {
+    prep_result_ = core::generateGraded(prep_seed_, level, prep_count_, &prep_cancel_);
+    prep_done_.store(true);
+  });
+  Fl::add_timeout(kPreparePollSeconds, preparePollCb, this);
+}
+
+void Sudoku::preparePoll() {
+  if (prep_level_ < 0) return;
+  if (!prep_done_.load()) {
+    Fl::repeat_timeout(kPreparePollSeconds, preparePollCb, this);
+    return;
+  }
+  prep_thread_.join();
+  const int level = prep_level_;
+  prep_level_ = -1;
+  if (!prep_result_.cancelled) {
+    prepared_[level] = preparedOf(prep_seed_, prep_count_, prep_result_);
+    char key[16];
+    std::snprintf(key, sizeof key, "graded%d", level);
+    prefs_.set(key, preparedText(prepared_[level]));
+    storeSoon();
+  }
+  prepareSoon();
+}
+
+void Sudoku::stopPreparing() {
+  Fl::remove_timeout(preparePollCb, this);
+  if (prep_level_ < 0) return;
+  prep_cancel_.store(true);
+  prep_thread_.join();
+  prep_level_ = -1;
+}
+
+bool Sudoku::preparedFits(int level) const {
+  const PreparedPuzzle& p = prepared_[level];
+  return p.ready && (level != 4 || p.count == userdif_);
+}
+
+bool Sudoku::obtainGraded(int level, long seed, core::GradedPuzzle& puzzle, long& usedSeed) {
+  if (level == 4) userdif_ = read_userdifIni();
+  // The prepared puzzle of the level, unless a seed of another puzzle is asked for.
+  if (preparedFits(level) && (seed == 0 || prepared_[level].seed == seed) &&
+      gradedOf(prepared_[level], puzzle)) {
+    usedSeed = prepared_[level].seed;
+    prepared_[level] = PreparedPuzzle();
+    char key[16];
+    std::snprintf(key, sizeof key, "graded%d", level);
+    prefs_.deleteEntry(key);
+    prepareSoon();
+    return true;
+  }
+  usedSeed = seed != 0 ? seed : nextSeed();
+  if (!makeOffTheLoop(usedSeed, level, level == 4 ? userdif_ : 0, puzzle)) return false;
+  prepareSoon();
+  return true;
+}
+
+bool Sudoku::makeOffTheLoop(long seed, int level, int count, core::GradedPuzzle& puzzle) {
+  std::atomic<bool> cancel{false};
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    puzzle = core::generateGraded(seed, level, count, &cancel);
+    done.store(true);
+  });
+  BusyScope busy(this);
+  // A quit asked for meanwhile stops the making, as it stops a count.
+  count_cancel_ = &cancel;
+  const auto start = std::chrono::steady_clock::now();
+  bool shown = false;
+  while (!done.load()) {
+    Fl::wait(kCountPollSeconds);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (seconds >= kCountProgressAfterSeconds && !cancel.load()) {
+      shown = true;
+      if (ui::makeProgress(seconds)) cancel.store(true);
+    }
+  }
+  worker.join();
+  count_cancel_ = nullptr;
+  if (shown) ui::makeProgressDone();
+  return !puzzle.cancelled;
+}
+
+void Sudoku::new_graded_game(long seed, const core::GradedPuzzle& puzzle) {
+  BusyScope busy(this);
+  // Spoils draw from the game's numbers, seeded by the puzzle as always.
+  rng_.srand(seed);
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) model_.solution[r][c] = static_cast<signed char>(puzzle.solution[r][c]);
+  history_.clear();
+  model_.board.forEach([](core::Cell& cell, int, int) {
+    cell.setValue(0);
+    cell.given = false;
+    cell.toBase();
+    cell.resetHints();
+  });
+  if (hassound_) redraw();
+  if (difficulty_ == 4) updateUserDifStrings();
+  // Row by row, a tone for every given as it appears.
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) {
+      if (!puzzle.given[r][c]) continue;
+      core::Cell& cell = model_.board.cells[r][c];
+      cell.setValue(puzzle.solution[r][c]);
+      cell.given = true;
+      cell.toBase();
+      if (hassound_) grid_cells_[r][c]->redraw();
+      sound_->play(static_cast<char>(puzzle.solution[r][c] + 64));
+    }
+  if (autohints_) hints();
+  recountGivens();
+}
