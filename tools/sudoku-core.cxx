@@ -11,6 +11,7 @@
 #include "core/FastSolver.h"
 #include "core/GameFiles.h"
 #include "core/Generator.h"
+#include "core/GradedGenerator.h"
 #include "core/Printout.h"
 #include "core/Rules.h"
 #include "core/Solver.h"
@@ -26,8 +27,12 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: sudoku-core COMMAND ...\n"
-               "  generate --level N --seed S   a new puzzle of level 0..4 (4 reads sudoku.ini):\n"
-               "                                the puzzle line, then the solution line\n"
+               "  generate --level N --seed S [--graded]\n"
+               "                                a new puzzle of level 0..4 (4 reads sudoku.ini):\n"
+               "                                the puzzle line, then the solution line. With\n"
+               "                                --graded: one solution, givens symmetric under a\n"
+               "                                half turn, and levels 0..3 graded Easy, Medium,\n"
+               "                                Hard, Impossible as grade prints them\n"
                "  hints BOARD                   the board with the hints of every empty cell\n"
                "  unique BOARD                  the unique hints (of the board's hints, or of\n"
                "                                fresh ones when it has none): \"r,c=v\" lines\n"
@@ -101,12 +106,18 @@ bool readBoard(const char* arg, core::Board& board, bool quiet = false) {
   return false;
 }
 
-int generate(int level, long seed) {
+int generate(int level, long seed, bool graded) {
   if (level < 0 || level > 4) return usage();
   const int userCount = level == 4 ? userDefinedGivens("sudoku.ini") : 28;
   int solution[9][9];
   bool given[9][9];
-  core::generatePuzzle(seed, core::givensForLevel(level, userCount), solution, given);
+  if (graded) {
+    const core::GradedPuzzle p = core::generateGraded(seed, level, userCount);
+    std::memcpy(solution, p.solution, sizeof solution);
+    std::memcpy(given, p.given, sizeof given);
+  } else {
+    core::generatePuzzle(seed, core::givensForLevel(level, userCount), solution, given);
+  }
   std::string puzzle, full;
   for (int i = 0; i < 81; ++i) {
     const char digit = static_cast<char>('0' + solution[i / 9][i % 9]);
@@ -277,8 +288,10 @@ int main(int argc, char** argv) {
   if (command == "generate") {
     const char* level = option(argc, argv, 2, "--level");
     const char* seed = option(argc, argv, 2, "--seed");
-    if (!level || !seed || argc != 6) return usage();
-    return generate(std::atoi(level), std::atol(seed));
+    bool graded = false;
+    for (int i = 2; i < argc; ++i) graded = graded || std::strcmp(argv[i], "--graded") == 0;
+    if (!level || !seed || argc != (graded ? 7 : 6)) return usage();
+    return generate(std::atoi(level), std::atol(seed), graded);
   }
   if (command == "print") {
     const char* kind = option(argc, argv, 2, "--kind");

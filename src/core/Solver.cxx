@@ -194,6 +194,7 @@ std::optional<Step> nextStep(const Position& position, const SolverOptions& opti
   const detail::Survey survey(position);
   std::optional<Step> best;
   for (int t = 0; t < kTechniqueCount; ++t) {
+    if (detail::stopped(options)) return std::nullopt;
     const TechniqueInfo& info = kTechniqueTable[t];
     if (best && info.score >= best->score) break;
     if ((options.disabled >> t) & 1u) continue;

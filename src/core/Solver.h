@@ -5,6 +5,7 @@
 // Scores are in tenths of the rating scale puzzle collections publish (23 is 2.3).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,6 +72,10 @@ struct SolverOptions {
   bool unique = false;
   // Bit t set: technique t is not used (the game's hint may hold some back).
   std::uint64_t disabled = 0;
+  // Work in the background may be abandoned: once `*stop` is set, nextStep finds nothing (a
+  // forcing chain search looks at it between its assumptions, as it can take tens of
+  // milliseconds), so a solve or grade ends at once with a result that means nothing.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 // The simplest step (lowest score) that concludes something still open, or nothing when no

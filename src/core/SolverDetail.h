@@ -38,6 +38,10 @@ struct FinderArgs {
 
 using Finder = bool (*)(const FinderArgs&, Step& out);
 
+inline bool stopped(const SolverOptions& options) {
+  return options.stop && options.stop->load(std::memory_order_relaxed);
+}
+
 bool findFullHouse(const FinderArgs&, Step&);
 bool findHiddenSingle(const FinderArgs&, Step&);
 bool findNakedSingle(const FinderArgs&, Step&);

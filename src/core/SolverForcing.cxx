@@ -29,15 +29,18 @@ namespace {
 
 std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
 
-const ForcingResults& results(const Survey& s, Follow follow) {
+// Null when `options.stop` was set half way: the branches worked out so far are dropped, as
+// nobody is waiting for their step.
+const ForcingResults* results(const Survey& s, Follow follow, const SolverOptions& options) {
   std::shared_ptr<ForcingResults>& cached = s.forcing[static_cast<int>(follow)];
-  if (cached) return *cached;
-  cached = std::make_shared<ForcingResults>();
-  ForcingResults& r = *cached;
+  if (cached) return cached.get();
+  auto made = std::make_shared<ForcingResults>();
+  ForcingResults& r = *made;
   Propagation prop(s.p, follow);
   r.branches.reserve(2 * 81 * 4);
   for (int on = 0; on < 2; ++on)
     for (int c = 0; c < kCandidates; ++c) {
+      if (stopped(options)) return nullptr;
       r.slot[on][c] = -1;
       const int cell = cellOfCand(c);
       if (!(s.p.cand[cell] & (1u << digitOfCand(c)))) continue;
@@ -53,7 +56,8 @@ const ForcingResults& results(const Survey& s, Follow follow) {
       for (int d = 1; d <= 9; ++d)
         (b.on[d] | b.off[d]).forEach([&](int q) { b.weight[candOf(q, d)] = u8(prop.weight(candOf(q, d))); });
     }
-  return r;
+  cached = std::move(made);
+  return cached.get();
 }
 
 enum class Kind { Contradiction, Double, Cell, Unit };
@@ -256,35 +260,39 @@ bool makeStep(const Survey& s, Follow follow, const Found& f, Technique t, int b
 }  // namespace
 
 bool findForcingChain(const FinderArgs& a, Step& out) {
-  const ForcingResults& r = results(a.s, Follow::Static);
+  const ForcingResults* r = results(a.s, Follow::Static, a.options);
+  if (!r) return false;
   Found best;
-  contradictions(r, best);
-  doubles(r, best);
+  contradictions(*r, best);
+  doubles(*r, best);
   return makeStep(a.s, Follow::Static, best, Technique::ForcingChain, a.bound, out);
 }
 
 bool findUnitForcingChain(const FinderArgs& a, Step& out) {
-  const ForcingResults& r = results(a.s, Follow::Static);
+  const ForcingResults* r = results(a.s, Follow::Static, a.options);
+  if (!r) return false;
   Found best;
-  units(a.s, r, best);
+  units(a.s, *r, best);
   return makeStep(a.s, Follow::Static, best, Technique::UnitForcingChain, a.bound, out);
 }
 
 bool findCellForcingChain(const FinderArgs& a, Step& out) {
-  const ForcingResults& r = results(a.s, Follow::Static);
+  const ForcingResults* r = results(a.s, Follow::Static, a.options);
+  if (!r) return false;
   Found best;
-  cells(a.s, r, best);
+  cells(a.s, *r, best);
   return makeStep(a.s, Follow::Static, best, Technique::CellForcingChain, a.bound, out);
 }
 
 namespace {
 bool anyKind(const FinderArgs& a, Step& out, Follow follow, Technique t) {
-  const ForcingResults& r = results(a.s, follow);
+  const ForcingResults* r = results(a.s, follow, a.options);
+  if (!r) return false;
   Found best;
-  contradictions(r, best);
-  doubles(r, best);
-  cells(a.s, r, best);
-  units(a.s, r, best);
+  contradictions(*r, best);
+  doubles(*r, best);
+  cells(a.s, *r, best);
+  units(a.s, *r, best);
   return makeStep(a.s, follow, best, t, a.bound, out);
 }
 }  // namespace

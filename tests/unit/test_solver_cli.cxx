@@ -1,6 +1,6 @@
-// sudoku-core explain and grade, run as scripts run them: the exact lines and exit statuses
-// they promise, the messages for boards that are no puzzle, and the player's pencil marks
-// taken as candidates.
+// sudoku-core explain, grade and generate --graded, run as scripts run them: the exact lines
+// and exit statuses they promise, the messages for boards that are no puzzle, the player's
+// pencil marks taken as candidates, and graded puzzles that grade confirms.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/GameFiles.h"
+#include "core/Generator.h"
 #include "support/Boards.h"
 #include "support/ScratchFolder.h"
 
@@ -21,9 +22,10 @@ struct CoreRun {
   int status;
 };
 
-// Runs `sudoku-core ARGS` (with `input` on standard input) through the shell.
-CoreRun runCore(const std::string& args, const std::string& input = "") {
-  const std::string command = (input.empty() ? "" : "printf '" + input + "' | ") + SUDOKU_CORE_BIN + " " + args +
+// Runs `sudoku-core ARGS` (with `input` on standard input, in folder `dir`) through the shell.
+CoreRun runCore(const std::string& args, const std::string& input = "", const std::string& dir = "") {
+  const std::string command = (dir.empty() ? "" : "cd '" + dir + "' && ") +
+                              (input.empty() ? "" : "printf '" + input + "' | ") + SUDOKU_CORE_BIN + " " + args +
                               " 2>/dev/null";
   CoreRun run{"", -1};
   FILE* pipe = popen(command.c_str(), "r");
@@ -109,6 +111,56 @@ TEST(SolverCli, GradeByArgumentsAndFromStandardInput) {
             "-\tinvalid\tcannot read the board no-such-file\n"
             "3.2\tHard\tX-Wing\n");
   EXPECT_EQ(input.status, 2);
+}
+
+// The graded puzzle in the two lines generate prints, its level confirmed by grade; level 4
+// takes its count from sudoku.ini. Without --graded the plain generator's puzzle is printed.
+TEST(SolverCli, GenerateGradedPrintsAPuzzleOfItsLevel) {
+  ScratchFolder folder("generate-cli");
+  ASSERT_TRUE(folder.ok());
+  folder.write("sudoku.ini", "[user]\nDifficulty=33\n");
+  const struct {
+    int level;
+    const char* grade;  // empty: any
+    int givens;         // 0: any
+  } cases[] = {{0, "Easy", 0}, {1, "Medium", 0}, {2, "Hard", 0}, {3, "Impossible", 0}, {4, "", 33}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    const CoreRun run = runCore("generate --level " + std::to_string(c.level) + " --seed 42 --graded", "", folder.path(""));
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.out.size(), 164u) << run.out;
+    EXPECT_EQ(run.out[81], '\n');
+    EXPECT_EQ(run.out[163], '\n');
+    const std::string puzzle = run.out.substr(0, 81), solution = run.out.substr(82, 81);
+    int givens = 0;
+    for (int i = 0; i < 81; ++i) {
+      EXPECT_TRUE(puzzle[i] == '.' || puzzle[i] == solution[i]) << i;
+      EXPECT_EQ(puzzle[i] == '.', puzzle[80 - i] == '.') << i;
+      givens += puzzle[i] != '.';
+    }
+    if (c.givens) {
+      EXPECT_EQ(givens, c.givens);
+    }
+    const CoreRun grade = runCore("grade " + puzzle);
+    EXPECT_EQ(grade.status, 0);
+    const std::size_t tab = grade.out.find('\t');
+    ASSERT_NE(tab, std::string::npos) << grade.out;
+    if (*c.grade) {
+      EXPECT_EQ(grade.out.substr(tab + 1, grade.out.find('\t', tab + 1) - tab - 1), c.grade);
+    }
+  }
+
+  int solution[9][9];
+  bool given[9][9];
+  core::generatePuzzle(1700000000L, 30, solution, given);
+  std::string plain, full;
+  for (int i = 0; i < 81; ++i) {
+    const char digit = static_cast<char>('0' + solution[i / 9][i % 9]);
+    plain += given[i / 9][i % 9] ? digit : '.';
+    full += digit;
+  }
+  EXPECT_EQ(runCore("generate --level 2 --seed 1700000000").out, plain + "\n" + full + "\n");
+  EXPECT_EQ(runCore("generate --level 2 --seed 1 --graded extra").status, 2);
 }
 
 #else

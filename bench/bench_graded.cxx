@@ -1,0 +1,94 @@
+// Time to make one graded puzzle per level over consecutive seeds (seed 1..100 unless told
+// otherwise): the median, 90th percentile and worst in milliseconds of the thread's CPU time,
+// the worst seed, the median wall time, and the average givens, as a table against the targets.
+// Some seeds need many new grids, so the worst case matters as much as the median.
+// Usage: bench_graded [--seeds N] [--first S] [--level L] [--count C (level 4)]. Never fails.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <time.h>
+#endif
+
+#include "core/GradedGenerator.h"
+
+namespace {
+
+double wallMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double cpuMs() {
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+#else
+  return wallMs();
+#endif
+}
+
+struct Row {
+  const char* name;
+  int level;
+  double targetMs;  // median target; 0 for none
+};
+
+const Row kRows[] = {{"Easy", 0, 50}, {"Medium", 1, 50}, {"Hard", 2, 200}, {"Impossible", 3, 2000},
+                     {"User", 4, 0}};
+
+void measure(const Row& row, int userCount, long first, int seeds) {
+  std::vector<double> cpu, wall;
+  double givens = 0;
+  long worstSeed = first;
+  double worst = -1;
+  int offLevel = 0;
+  for (long seed = first; seed < first + seeds; ++seed) {
+    const double c0 = cpuMs(), w0 = wallMs();
+    const core::GradedPuzzle p = core::generateGraded(seed, row.level, userCount);
+    const double c = cpuMs() - c0;
+    wall.push_back(wallMs() - w0);
+    cpu.push_back(c);
+    if (c > worst) worst = c, worstSeed = seed;
+    givens += p.givens;
+    if (row.level < 4 && (!p.grade.solved || static_cast<int>(p.grade.tier) != row.level)) ++offLevel;
+  }
+  std::sort(cpu.begin(), cpu.end());
+  std::sort(wall.begin(), wall.end());
+  const double median = cpu[cpu.size() / 2];
+  char target[48] = "";
+  if (row.targetMs > 0)
+    std::snprintf(target, sizeof target, "< %4.0f ms %s", row.targetMs, median < row.targetMs ? "met" : "MISSED");
+  char name[16];
+  if (row.level == 4)
+    std::snprintf(name, sizeof name, "User %d", userCount);
+  else
+    std::snprintf(name, sizeof name, "%s", row.name);
+  std::printf("%-11s %9.1f %9.1f %9.1f %8ld %9.1f %7.1f  %-16s%s\n", name, median, cpu[cpu.size() * 9 / 10], worst,
+              worstSeed, wall[wall.size() / 2], givens / seeds, target,
+              offLevel ? "  WRONG GRADE ON SOME SEEDS" : "");
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int seeds = 100, level = -1, count = 28;
+  long first = 1;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--seeds") == 0) seeds = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--first") == 0) first = std::atol(argv[i + 1]);
+    if (std::strcmp(argv[i], "--level") == 0) level = std::atoi(argv[i + 1]);
+    if (std::strcmp(argv[i], "--count") == 0) count = std::atoi(argv[i + 1]);
+  }
+  std::printf("graded puzzles, seeds %ld..%ld, CPU ms per puzzle\n", first, first + seeds - 1);
+  std::printf("%-11s %9s %9s %9s %8s %9s %7s  %s\n", "level", "median", "p90", "worst", "seed", "wall med",
+              "givens", "median target");
+  for (const Row& row : kRows)
+    if (level < 0 || level == row.level) measure(row, count, first, seeds);
+  return 0;
+}

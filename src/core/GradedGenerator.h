@@ -1,0 +1,32 @@
+// Graded puzzles: one solution, givens symmetric under a half turn of the board, and a level
+// that the technique solver confirms (Easy needs only Easy techniques, Medium a Medium one and
+// nothing harder, and so on). Made from the seed alone, so a seed and a level name the same
+// puzzle everywhere; the window prepares them in the background and may cancel the work.
+#pragma once
+
+#include <atomic>
+
+#include "core/Board.h"
+#include "core/Solver.h"
+
+namespace core {
+
+struct GradedPuzzle {
+  int solution[N][N] = {};  // the puzzle's one solution
+  bool given[N][N] = {};    // the givens
+  int givens = 0;           // how many
+  Grade grade;              // the givens graded by the solver with options.unique = true
+  bool cancelled = false;   // `cancel` was set: nothing else here is meaningful
+};
+
+// Level 0..3 (Easy, Medium, Hard, Impossible): grade(...).tier == Tier(level) and the solver
+// finishes it. Easy, Medium and Hard stop digging at 50, 40, 30 givens or fewer; Impossible
+// puzzles are minimal (no symmetric pair or centre can go without a second solution).
+// Level 4 (User defined): `userCount` givens (clamped to 1..80), any grade. Where no puzzle
+// with that count turns up within a fixed number of attempts (about a second; counts in the
+// low twenties and below), the one with the fewest givens found is returned. The budget is
+// counted in attempts, not time, so that the seed still names the puzzle.
+// Levels outside 0..4 are clamped. `cancel` is looked at every millisecond or so.
+GradedPuzzle generateGraded(long seed, int level, int userCount, const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace core

@@ -1,0 +1,213 @@
+// Graded puzzles: each level's promise on many seeds (one solution by both counters, the
+// half-turn symmetry, the grade worked out again from the givens alone, the same puzzle for
+// the same seed and different ones for different seeds), the user-defined count, and
+// stopping the work from another thread.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "core/Counter.h"
+#include "core/FastSolver.h"
+#include "core/GradedGenerator.h"
+#include "core/Position.h"
+
+namespace {
+
+using core::N;
+using Clock = std::chrono::steady_clock;
+
+std::string puzzleText(const core::GradedPuzzle& p) {
+  std::string s;
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) s += p.given[r][c] ? static_cast<char>('0' + p.solution[r][c]) : '.';
+  return s;
+}
+
+std::string solutionText(const core::GradedPuzzle& p) {
+  std::string s;
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) s += static_cast<char>('0' + p.solution[r][c]);
+  return s;
+}
+
+void givensOf(const core::GradedPuzzle& p, int (&values)[N][N]) {
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) values[r][c] = p.given[r][c] ? p.solution[r][c] : 0;
+}
+
+core::Grade gradeOf(const int (&values)[N][N]) {
+  core::SolverOptions options;
+  options.unique = true;
+  return core::grade(core::positionFromValues(values), options);
+}
+
+// What a puzzle promises at every level: a valid full solution, as many givens as flags,
+// the givens symmetric under a half turn, one solution (the fast check and the game's own
+// counter agree), and the grade the solver gives the givens alone.
+void expectSound(const core::GradedPuzzle& p) {
+  ASSERT_FALSE(p.cancelled);
+  int values[N][N];
+  givensOf(p, values);
+  int count = 0;
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) {
+      count += p.given[r][c];
+      EXPECT_EQ(p.given[r][c], p.given[N - 1 - r][N - 1 - c]) << "r" << r + 1 << "c" << c + 1 << " has no mirror";
+      EXPECT_TRUE(p.solution[r][c] >= 1 && p.solution[r][c] <= 9);
+    }
+  EXPECT_EQ(p.givens, count);
+  EXPECT_TRUE(core::obeysRules(p.solution)) << solutionText(p);
+
+  const core::FastCount fast = core::countFast(values);
+  ASSERT_EQ(fast.solutions, 1) << puzzleText(p);
+  EXPECT_EQ(std::memcmp(fast.solution, p.solution, sizeof p.solution), 0) << "the solution is not the puzzle's";
+  EXPECT_EQ(core::countSolutions(values).solutions, 1) << puzzleText(p);
+
+  const core::Grade g = gradeOf(values);
+  EXPECT_EQ(p.grade.tier, g.tier);
+  EXPECT_EQ(p.grade.score, g.score);
+  EXPECT_EQ(p.grade.hardest, g.hardest);
+  EXPECT_EQ(p.grade.steps, g.steps);
+  EXPECT_EQ(p.grade.solved, g.solved);
+}
+
+// No symmetric pair of givens (nor the centre) can go without a second solution.
+void expectMinimal(const core::GradedPuzzle& p) {
+  int values[N][N];
+  givensOf(p, values);
+  for (int cell = 0; cell <= 40; ++cell) {
+    const int r = cell / N, c = cell % N;
+    if (!p.given[r][c]) continue;
+    values[r][c] = values[N - 1 - r][N - 1 - c] = 0;
+    EXPECT_EQ(core::countFast(values).solutions, 2) << "r" << r + 1 << "c" << c + 1 << " could go too";
+    values[r][c] = p.solution[r][c];
+    values[N - 1 - r][N - 1 - c] = p.solution[N - 1 - r][N - 1 - c];
+  }
+}
+
+}  // namespace
+
+// 20 seeds for Easy, Medium and Hard, 10 for Impossible (each is checked for minimality as
+// well): about three seconds in all, each puzzle made twice.
+TEST(GradedLevels, EveryLevelKeepsItsPromiseOnManySeeds) {
+  const struct {
+    int level, seeds, mostGivens;
+  } cases[] = {{0, 20, 50}, {1, 20, 40}, {2, 20, 30}, {3, 10, 40}};
+  for (const auto& c : cases) {
+    std::set<std::string> puzzles, solutions;
+    for (long seed = 1; seed <= c.seeds; ++seed) {
+      SCOPED_TRACE("level " + std::to_string(c.level) + ", seed " + std::to_string(seed));
+      const core::GradedPuzzle p = core::generateGraded(seed, c.level, 28);
+      expectSound(p);
+      EXPECT_TRUE(p.grade.solved) << puzzleText(p);
+      EXPECT_EQ(p.grade.tier, static_cast<core::Tier>(c.level)) << puzzleText(p);
+      EXPECT_LE(p.givens, c.mostGivens);
+      if (c.level == 3) expectMinimal(p);
+
+      const core::GradedPuzzle again = core::generateGraded(seed, c.level, 28);
+      EXPECT_EQ(puzzleText(again), puzzleText(p));
+      EXPECT_EQ(solutionText(again), solutionText(p));
+      EXPECT_TRUE(puzzles.insert(puzzleText(p)).second) << "another seed made this puzzle";
+      EXPECT_TRUE(solutions.insert(solutionText(p)).second) << "another seed made this grid";
+    }
+  }
+}
+
+// Pinned, as the plain generator's puzzle is: a seed names the same puzzle on every platform
+// and compiler, and a change to the digging shows here.
+TEST(GradedLevels, SeedNamesThePuzzleEverywhere) {
+  const struct {
+    int level, count;
+    const char* puzzle;
+  } cases[] = {
+      {2, 0, ".9.2..71.....9...6...7.65..876...2.....8.4.....4...891..31.9...9...4.....61..7.5."},
+      {4, 30, "4973....6.......9.8...9541....98....9.4...1.2....41....8965...7.5.......7....2859"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(puzzleText(core::generateGraded(1700000000L, c.level, c.count)), c.puzzle) << c.level;
+}
+
+TEST(GradedUser, ReachesTheCountWithOneSolution) {
+  for (int count : {80, 79, 50, 28, 27, 24})
+    for (long seed : {3L, 1700000000L}) {
+      SCOPED_TRACE("count " + std::to_string(count) + ", seed " + std::to_string(seed));
+      const core::GradedPuzzle p = core::generateGraded(seed, 4, count);
+      expectSound(p);
+      EXPECT_EQ(p.givens, count);
+      EXPECT_EQ(p.given[4][4], count % 2 == 1) << "only the centre makes an odd count";
+    }
+  EXPECT_EQ(core::generateGraded(3, 4, 1000).givens, 80);
+}
+
+// Seventeen symmetric givens are beyond any dig: the puzzle comes with the fewest givens the
+// digs reached, an odd count like the one asked for, as deep as digs usually go. Every count
+// out of reach asks for the same digs, so 1 (and -5, read as 1) gives the same puzzle.
+TEST(GradedUser, BelowWhatADigReachesGivesTheNearestCount) {
+  const core::GradedPuzzle p = core::generateGraded(11, 4, 17);
+  expectSound(p);
+  EXPECT_GE(p.givens, 17);
+  EXPECT_LE(p.givens, 25);
+  EXPECT_EQ(p.givens % 2, 1);
+  EXPECT_EQ(puzzleText(core::generateGraded(11, 4, 1)), puzzleText(p));
+  EXPECT_EQ(puzzleText(core::generateGraded(11, 4, -5)), puzzleText(p));
+}
+
+TEST(GradedCancel, AFlagAlreadySetEndsTheWorkAtOnce) {
+  const std::atomic<bool> cancel{true};
+  for (int level = 0; level <= 4; ++level) {
+    const Clock::time_point start = Clock::now();
+    const core::GradedPuzzle p = core::generateGraded(5, level, 17, &cancel);
+    EXPECT_TRUE(p.cancelled) << level;
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100)) << level;
+  }
+  // The solver itself finds no step once asked to stop, so a grade ends unsolved.
+  core::Position position;
+  ASSERT_TRUE(core::positionFromText(
+      "000005030600080400097400100100000600070030040003000002009006810006010007050700000", position));
+  core::SolverOptions options;
+  options.unique = true;
+  ASSERT_TRUE(core::nextStep(position, options));
+  options.stop = &cancel;
+  EXPECT_FALSE(core::nextStep(position, options));
+  EXPECT_FALSE(core::grade(position, options).solved);
+}
+
+// A count out of reach keeps the generator busy for about half a second, and the hardest
+// rated puzzle the solver for about a tenth: a flag set from another thread ends both early.
+TEST(GradedCancel, AFlagSetFromAnotherThreadEndsTheWork) {
+  std::atomic<bool> cancel{false};
+  Clock::time_point setAt;
+  std::thread setter([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    setAt = Clock::now();
+    cancel = true;
+  });
+  const core::GradedPuzzle p = core::generateGraded(11, 4, 17, &cancel);
+  const Clock::time_point end = Clock::now();
+  setter.join();
+  EXPECT_TRUE(p.cancelled);
+  EXPECT_LT(end - setAt, std::chrono::milliseconds(250));
+
+  core::Position position;
+  ASSERT_TRUE(core::positionFromText(
+      "000005030600080400097400100100000600070030040003000002009006810006010007050700000", position));
+  core::SolverOptions options;
+  options.unique = true;
+  options.stop = &cancel;
+  cancel = false;
+  std::thread again([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    setAt = Clock::now();
+    cancel = true;
+  });
+  const core::Grade g = core::grade(position, options);
+  const Clock::time_point graded = Clock::now();
+  again.join();
+  EXPECT_FALSE(g.solved);
+  EXPECT_LT(graded - setAt, std::chrono::milliseconds(250));
+}
