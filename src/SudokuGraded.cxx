@@ -206,4 +206,6 @@ void Sudoku::new_graded_game(long seed, const core::GradedPuzzle& puzzle) {
     }
   if (autohints_) hints();
   recountGivens();
+  // The loop may have drawn the window while the puzzle was being made.
+  redraw();
 }

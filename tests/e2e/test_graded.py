@@ -18,7 +18,8 @@ class Graded(GameTest):
     def test_new_puzzle_at_hard_is_ready_and_has_one_solution(self):
         with Game(prefs={"hassound": 0, "difficulty": 2}, ini=INI) as g:
             self.assertEqual(g.title(), "Sudoku - Hard")
-            first = givens(g)
+            # The first puzzle is made at the start (none was made ahead yet).
+            wait_for(lambda: givens(g) > 16, what="the first graded puzzle")
             # The next Hard puzzle is made while the player plays, and kept in the store.
             wait_for(lambda: "graded2" in g.prefs(), timeout=60, interval=0.2,
                      what="the next Hard puzzle in the store")
@@ -46,7 +47,6 @@ class Graded(GameTest):
             out = g.stdout()
             self.assertIn("Solution [1]", out)
             self.assertNotIn("Solution [2]", out)
-            self.assertGreater(first, 16)
             self.assertEqual(g.quit(), 0)
 
     def test_the_setting_off_leaves_the_store_as_it_was(self):

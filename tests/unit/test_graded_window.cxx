@@ -35,7 +35,9 @@ class GradedWindow : public GameTest {
       const core::Cell& c = game->model().board.cells[i / 9][i % 9];
       givens[i / 9][i % 9] = c.given ? c.value : 0;
       EXPECT_EQ(c.given, game->model().board.cells[8 - i / 9][8 - i % 9].given) << i;
-      if (c.given) EXPECT_EQ(c.value, game->solutionAt(i / 9, i % 9));
+      if (c.given) {
+        EXPECT_EQ(c.value, game->solutionAt(i / 9, i % 9));
+      }
     }
     const core::FastCount count = core::countFast(givens);
     ASSERT_EQ(count.solutions, 1);
@@ -73,9 +75,10 @@ TEST_F(GradedWindow, EachLevelGivesAPuzzleGradedAsItAndTheSeedDecidesIt) {
     game->new_game(4712);
     EXPECT_NE(givensText(), first);
     // The title names the real count of givens.
-    if (level == 4)
+    if (level == 4) {
       EXPECT_EQ(std::string(game->label()),
                 "Sudoku - User defined difficulty(" + std::to_string(givens()) + ")");
+    }
   }
 }
 
