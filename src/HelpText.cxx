@@ -224,6 +224,16 @@ case.</p>
 <p>The section <tt>[user]</tt> holds the key <tt>Difficulty</tt>: the number of given cells
 of the user-defined level, 1 to 80 (28 when it is missing or out of range). It is read when
 the game starts and again for every new user-defined puzzle.</p>
+<p>The key <tt>Graded</tt> in the same section, set to <tt>1</tt>, turns on graded puzzles:
+every new puzzle then has exactly one solution, its givens are symmetric (a half turn of the
+board maps them onto each other), and its level is the hardest technique it needs, as Ctrl+E
+names them: an Easy puzzle needs only Easy techniques, a Medium one needs a Medium technique
+and nothing harder, and so on for Hard and Impossible. The user-defined level keeps its
+number of givens (or the nearest number that gives one solution) and has any grade. The next
+puzzle of each level is made while you play and kept for the next start, so New Puzzle shows
+it at once; when none is ready, a small window shows how long the making takes so far, with
+a Cancel button that keeps the game you have. Any other value, or no key, leaves the puzzles
+as they always were. The key is read again at every new puzzle.</p>
 <p>The section <tt>[saveOffline]</tt> sets up the printable drawings and is read again before
 every drawing, so changes take effect at once:</p>
 <ul>
@@ -246,6 +256,7 @@ end in blanks. An example file:</p>
 ; Settings for Sudoku
 [user]
 Difficulty=35
+Graded=1
 
 [saveOffline]
 Size=normal
