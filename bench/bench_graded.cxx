@@ -1,13 +1,16 @@
 // Time to make one graded puzzle per level over consecutive seeds (seed 1..100 unless told
 // otherwise): the median, 90th percentile and worst in milliseconds of the thread's CPU time,
 // the worst seed, the median wall time, and the average givens, as a table against the targets.
-// Some seeds need many new grids, so the worst case matters as much as the median.
+// Some seeds need many digs, so the worst case matters as much as the median. Then how soon
+// the work ends once another thread sets the cancel flag at some moment into it.
 // Usage: bench_graded [--seeds N] [--first S] [--level L] [--count C (level 4)]. Never fails.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -74,6 +77,33 @@ void measure(const Row& row, int userCount, long first, int seeds) {
   std::fflush(stdout);
 }
 
+// The flag is set 1..40 ms into the work (less for the quick levels, which are often done by
+// then: those runs do not count).
+void cancelLatency(const Row& row, int userCount, long first, int seeds) {
+  double worst = 0, total = 0;
+  int cancelled = 0;
+  for (long seed = first; seed < first + seeds; ++seed) {
+    std::atomic<bool> cancel{false};
+    double setAt = 0;
+    const int delay = static_cast<int>((seed * 7) % 40) + 1;
+    std::thread setter([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+      setAt = wallMs();
+      cancel = true;
+    });
+    const core::GradedPuzzle p = core::generateGraded(seed, row.level, userCount, &cancel);
+    const double end = wallMs();
+    setter.join();
+    if (!p.cancelled) continue;
+    ++cancelled;
+    total += end - setAt;
+    worst = std::max(worst, end - setAt);
+  }
+  std::printf("%-11s %9d %9.2f %9.2f\n", row.level == 4 ? "User 17" : row.name, cancelled,
+              cancelled ? total / cancelled : 0.0, worst);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,5 +120,9 @@ int main(int argc, char** argv) {
               "givens", "median target");
   for (const Row& row : kRows)
     if (level < 0 || level == row.level) measure(row, count, first, seeds);
+  std::printf("\ncancel flag set during the work, wall ms from the flag to the return\n");
+  std::printf("%-11s %9s %9s %9s\n", "level", "cancelled", "mean", "worst");
+  for (const Row& row : kRows)
+    if (level < 0 || level == row.level) cancelLatency(row, 17, first, seeds);
   return 0;
 }

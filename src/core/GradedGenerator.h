@@ -20,13 +20,16 @@ struct GradedPuzzle {
 };
 
 // Level 0..3 (Easy, Medium, Hard, Impossible): grade(...).tier == Tier(level) and the solver
-// finishes it. Easy, Medium and Hard stop digging at 50, 40, 30 givens or fewer; Impossible
-// puzzles are minimal (no symmetric pair or centre can go without a second solution).
-// Level 4 (User defined): `userCount` givens (clamped to 1..80), any grade. Where no puzzle
-// with that count turns up within a fixed number of attempts (about a second; counts in the
-// low twenties and below), the one with the fewest givens found is returned. The budget is
-// counted in attempts, not time, so that the seed still names the puzzle.
-// Levels outside 0..4 are clamped. `cancel` is looked at every millisecond or so.
+// finishes it. Easy, Medium and Hard puzzles have at most 50, 40, 30 givens (the dig stops at
+// its first puzzle of the level within that count; Medium and Hard usually come near 28);
+// Impossible puzzles are minimal (no symmetric pair or centre can go without a second solution).
+// Level 4 (User defined): `userCount` givens (clamped to 1..80), any grade; an odd count keeps
+// the centre given, an even one empties it. Where no puzzle with that count turns up within a
+// fixed number of digs (about half a second; counts below 22 or so), the one with the fewest
+// givens found is returned. The budget is counted in digs, not time, so that the seed still
+// names the puzzle on a slow machine.
+// Levels outside 0..4 are clamped. `cancel` is looked at every millisecond or so (the solver
+// looks at it too, between the assumptions of a forcing chain).
 GradedPuzzle generateGraded(long seed, int level, int userCount, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace core

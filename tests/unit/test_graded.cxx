@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -20,6 +22,33 @@ namespace {
 
 using core::N;
 using Clock = std::chrono::steady_clock;
+
+// Sets `flag` once a test has run far past its time: a broken dig that never reaches its level
+// then ends as a cancelled puzzle, and the test fails instead of hanging.
+class Watchdog {
+ public:
+  explicit Watchdog(std::chrono::seconds limit)
+      : thread_([this, limit] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (!ended_.wait_for(lock, limit, [this] { return done_; })) flag = true;
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    ended_.notify_all();
+    thread_.join();
+  }
+
+  std::atomic<bool> flag{false};
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool done_ = false;
+  std::thread thread_;  // last: it starts once the members above exist
+};
 
 std::string puzzleText(const core::GradedPuzzle& p) {
   std::string s;
@@ -98,18 +127,19 @@ TEST(GradedLevels, EveryLevelKeepsItsPromiseOnManySeeds) {
   const struct {
     int level, seeds, mostGivens;
   } cases[] = {{0, 20, 50}, {1, 20, 40}, {2, 20, 30}, {3, 10, 40}};
+  Watchdog watchdog(std::chrono::seconds(60));
   for (const auto& c : cases) {
     std::set<std::string> puzzles, solutions;
     for (long seed = 1; seed <= c.seeds; ++seed) {
       SCOPED_TRACE("level " + std::to_string(c.level) + ", seed " + std::to_string(seed));
-      const core::GradedPuzzle p = core::generateGraded(seed, c.level, 28);
+      const core::GradedPuzzle p = core::generateGraded(seed, c.level, 28, &watchdog.flag);
       expectSound(p);
       EXPECT_TRUE(p.grade.solved) << puzzleText(p);
       EXPECT_EQ(p.grade.tier, static_cast<core::Tier>(c.level)) << puzzleText(p);
       EXPECT_LE(p.givens, c.mostGivens);
       if (c.level == 3) expectMinimal(p);
 
-      const core::GradedPuzzle again = core::generateGraded(seed, c.level, 28);
+      const core::GradedPuzzle again = core::generateGraded(seed, c.level, 28, &watchdog.flag);
       EXPECT_EQ(puzzleText(again), puzzleText(p));
       EXPECT_EQ(solutionText(again), solutionText(p));
       EXPECT_TRUE(puzzles.insert(puzzleText(p)).second) << "another seed made this puzzle";
@@ -128,8 +158,9 @@ TEST(GradedLevels, SeedNamesThePuzzleEverywhere) {
       {2, 0, ".9.2..71.....9...6...7.65..876...2.....8.4.....4...891..31.9...9...4.....61..7.5."},
       {4, 30, "4973....6.......9.8...9541....98....9.4...1.2....41....8965...7.5.......7....2859"},
   };
+  Watchdog watchdog(std::chrono::seconds(30));
   for (const auto& c : cases)
-    EXPECT_EQ(puzzleText(core::generateGraded(1700000000L, c.level, c.count)), c.puzzle) << c.level;
+    EXPECT_EQ(puzzleText(core::generateGraded(1700000000L, c.level, c.count, &watchdog.flag)), c.puzzle) << c.level;
 }
 
 TEST(GradedUser, ReachesTheCountWithOneSolution) {
