@@ -44,11 +44,12 @@ constexpr int kBoardKeys = N * N * 13;
 // How many of the board's keys the store holds; `has(key)` tells whether one is there.
 template <class Has>
 int storedBoardKeys(Has&& has) {
+  static const char* const kCellKeys[] = {"value", "state", "readonly"};
   int found = 0;
   char key[32];
   for (int r = 0; r < N; ++r) {
     for (int c = 0; c < N; ++c) {
-      for (const char* name : {"value", "state", "readonly"}) {
+      for (const char* name : kCellKeys) {
         std::snprintf(key, sizeof key, "%s%d.%d", name, r, c);
         if (has(key)) ++found;
       }

@@ -18,11 +18,15 @@ ReadResult readRegularFile(const std::string& path, std::size_t cap, std::string
     close(fd);
     return ReadResult::NotRegular;
   }
-  bytes.resize(cap);
+  // Room for the size the file has now (it may still grow while it is read), never more
+  // than the bound.
+  const std::size_t expected = static_cast<std::size_t>(st.st_size) + 1;
+  bytes.resize(expected < cap ? expected : cap);
   std::size_t got = 0;
   bool failed = false;
   while (got < cap) {
-    const ssize_t n = read(fd, &bytes[got], cap - got);
+    if (got == bytes.size()) bytes.resize(bytes.size() * 2 < cap ? bytes.size() * 2 : cap);
+    const ssize_t n = read(fd, &bytes[got], bytes.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       failed = true;
