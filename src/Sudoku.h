@@ -12,7 +12,10 @@
 #include <FL/Fl_Window.H>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -124,6 +127,8 @@ class Sudoku : public Fl_Window {
 
   // ---- generator ----
   void new_game(long seed);
+  // Every cell empty, no history: the start of every new puzzle.
+  void clearForNewPuzzle();
   // The seed of a new puzzle: the time in seconds, but always past the last one used, so that
   // two new puzzles within one second differ.
   long nextSeed();
@@ -188,6 +193,25 @@ class Sudoku : public Fl_Window {
   // Runs the count of `board` on a thread of its own while the event loop goes on, with the
   // progress window once it takes long; false when the player cancelled or a quit stopped it.
   bool countOffTheLoop(const int board[9][9], core::CountResult& result);
+  // The end of work on a thread of its own (a count, a graded puzzle), which the game waits
+  // for while the event loop turns.
+  struct WorkDone {
+    std::atomic<bool> flag{false};
+    std::mutex mutex;
+    std::condition_variable signal;
+    // Called by the worker as its last act.
+    void set() {
+      std::lock_guard<std::mutex> lock(mutex);
+      flag.store(true);
+      signal.notify_one();
+    }
+  };
+  // Waits for `done`: briefly at once (most work ends within milliseconds, where a turn of
+  // the loop would add up to a poll interval), then turning the event loop, so the window
+  // stays drawn. Once the work takes kCountProgressAfterSeconds, `progress(seconds)` shows
+  // the progress window and a true answer sets `cancel`. True when the window was shown.
+  bool waitForWork(WorkDone& done, std::atomic<bool>& cancel,
+                   const std::function<bool(double)>& progress);
   // How often the loop looks at a running count, and when the progress window shows.
   static constexpr double kCountPollSeconds = 0.05;
   static constexpr int kCountQuickMilliseconds = 100;

@@ -175,42 +175,43 @@ bool Sudoku::countOffTheLoop(const int board[9][9], core::CountResult& result) {
   // toolkit goes on drawing the window and taking signals; commands wait for it (busy).
   std::atomic<bool> cancel{false};
   std::atomic<uint64_t> checks{0};
-  std::atomic<bool> done{false};
-  std::mutex doneMutex;
-  std::condition_variable doneSignal;
+  WorkDone done;
   core::CountControl control;
   control.cancel = &cancel;
   control.checksSoFar = &checks;
   std::thread worker([&] {
     result = core::countSolutions(board, control);
-    std::lock_guard<std::mutex> lock(doneMutex);
-    done.store(true);
-    doneSignal.notify_one();
+    done.set();
   });
   BusyScope busy(this);
   count_cancel_ = &cancel;
+  const bool shown = waitForWork(
+      done, cancel, [&checks](double seconds) { return ui::countProgress(seconds, checks.load()); });
+  worker.join();
+  count_cancel_ = nullptr;
+  if (shown) ui::countProgressDone();
+  return !result.stopped;
+}
+
+bool Sudoku::waitForWork(WorkDone& done, std::atomic<bool>& cancel,
+                         const std::function<bool(double)>& progress) {
   const auto start = std::chrono::steady_clock::now();
   {
-    // Nearly every count ends within microseconds: waiting for it here costs it nothing,
-    // where a turn of the event loop would add up to a poll interval.
-    std::unique_lock<std::mutex> lock(doneMutex);
-    doneSignal.wait_for(lock, std::chrono::milliseconds(kCountQuickMilliseconds),
-                        [&done] { return done.load(); });
+    std::unique_lock<std::mutex> lock(done.mutex);
+    done.signal.wait_for(lock, std::chrono::milliseconds(kCountQuickMilliseconds),
+                         [&done] { return done.flag.load(); });
   }
   bool shown = false;
-  while (!done.load()) {
+  while (!done.flag.load()) {
     Fl::wait(kCountPollSeconds);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (seconds >= kCountProgressAfterSeconds && !cancel.load()) {
       shown = true;
-      if (ui::countProgress(seconds, checks.load())) cancel.store(true);
+      if (progress(seconds)) cancel.store(true);
     }
   }
-  worker.join();
-  count_cancel_ = nullptr;
-  if (shown) ui::countProgressDone();
-  return !result.stopped;
+  return shown;
 }
 
 void Sudoku::afterPuzzleEdit() {

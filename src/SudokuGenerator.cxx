@@ -16,6 +16,17 @@ long Sudoku::nextSeed() {
   return seed;
 }
 
+void Sudoku::clearForNewPuzzle() {
+  history_.clear();
+  model_.board.forEach([](core::Cell& cell, int, int) {
+    cell.setValue(0);
+    cell.given = false;
+    cell.toBase();
+    cell.resetHints();
+  });
+  if (hassound_) redraw();
+}
+
 // With graded puzzles on, a seed of 0 takes the level's prepared puzzle if there is one.
 void Sudoku::new_game(long seed) {
   if (gradedSetting()) {
@@ -32,15 +43,7 @@ void Sudoku::new_game(long seed) {
   BusyScope busy(this);
   rng_.srand(seed);
   core::fillSolution(model_.solution, rng_);
-  history_.clear();
-
-  model_.board.forEach([](core::Cell& cell, int, int) {
-    cell.setValue(0);
-    cell.given = false;
-    cell.toBase();
-    cell.resetHints();
-  });
-  if (hassound_) redraw();
+  clearForNewPuzzle();
 
   if (difficulty_ == 4) {
     userdif_ = read_userdifIni();

@@ -12,7 +12,6 @@
 
 #include <FL/Fl.H>
 
-#include <chrono>
 #include <cstdio>
 #include <sstream>
 
@@ -153,25 +152,15 @@ bool Sudoku::obtainGraded(int level, long seed, core::GradedPuzzle& puzzle, long
 
 bool Sudoku::makeOffTheLoop(long seed, int level, int count, core::GradedPuzzle& puzzle) {
   std::atomic<bool> cancel{false};
-  std::atomic<bool> done{false};
+  WorkDone done;
   std::thread worker([&] {
     puzzle = core::generateGraded(seed, level, count, &cancel);
-    done.store(true);
+    done.set();
   });
   BusyScope busy(this);
   // A quit asked for meanwhile stops the making, as it stops a count.
   count_cancel_ = &cancel;
-  const auto start = std::chrono::steady_clock::now();
-  bool shown = false;
-  while (!done.load()) {
-    Fl::wait(kCountPollSeconds);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (seconds >= kCountProgressAfterSeconds && !cancel.load()) {
-      shown = true;
-      if (ui::makeProgress(seconds)) cancel.store(true);
-    }
-  }
+  const bool shown = waitForWork(done, cancel, [](double seconds) { return ui::makeProgress(seconds); });
   worker.join();
   count_cancel_ = nullptr;
   if (shown) ui::makeProgressDone();
@@ -184,14 +173,7 @@ void Sudoku::new_graded_game(long seed, const core::GradedPuzzle& puzzle) {
   rng_.srand(seed);
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c) model_.solution[r][c] = static_cast<signed char>(puzzle.solution[r][c]);
-  history_.clear();
-  model_.board.forEach([](core::Cell& cell, int, int) {
-    cell.setValue(0);
-    cell.given = false;
-    cell.toBase();
-    cell.resetHints();
-  });
-  if (hassound_) redraw();
+  clearForNewPuzzle();
   if (difficulty_ == 4) updateUserDifStrings();
   // Row by row, a tone for every given as it appears.
   for (int r = 0; r < 9; ++r)
