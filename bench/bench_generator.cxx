@@ -10,10 +10,7 @@
 #include <chrono>
 #include <vector>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <time.h>
-#endif
-
+#include "support/BenchClock.h"
 #include "core/Generator.h"
 
 namespace {
@@ -21,20 +18,8 @@ namespace {
 constexpr long kFirstSeed = 1700000000L;
 constexpr int kSeeds = 500;
 
-double wallMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-double cpuMs() {
-#if defined(CLOCK_THREAD_CPUTIME_ID)
-  timespec ts;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-#else
-  return wallMs();
-#endif
-}
+using benchclock::cpuMs;
+using benchclock::wallMs;
 
 void BM_Puzzle(benchmark::State& state, int givens) {
   std::vector<double> ms, wall;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,15 +25,10 @@ struct Puzzle {
 const std::vector<Puzzle>& puzzles() {
   static const std::vector<Puzzle> all = [] {
     std::vector<Puzzle> v;
-    std::istringstream in(testdata::read("rated-puzzles.tsv"));
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.empty() || line[0] == '#') continue;
-      std::istringstream fields(line);
+    for (const testdata::RatedPuzzle& r : testdata::ratedPuzzles()) {
       Puzzle p;
-      std::string text;
-      fields >> p.rating >> text;
-      if (core::positionFromText(text, p.start)) v.push_back(p);
+      p.rating = r.rating;
+      if (core::positionFromText(r.puzzle, p.start)) v.push_back(p);
     }
     return v;
   }();

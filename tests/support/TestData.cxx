@@ -12,4 +12,18 @@ std::string read(const std::string& relative) {
   out << in.rdbuf();
   return out.str();
 }
+
+std::vector<RatedPuzzle> ratedPuzzles() {
+  std::vector<RatedPuzzle> all;
+  std::istringstream in(read("rated-puzzles.tsv"));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    RatedPuzzle r;
+    std::istringstream fields(line);
+    fields >> r.rating >> r.puzzle >> r.solution;
+    all.push_back(r);
+  }
+  return all;
+}
 }  // namespace testdata

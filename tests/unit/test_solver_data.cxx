@@ -31,16 +31,14 @@ struct Rated {
 const std::vector<Rated>& ratedResults() {
   static const std::vector<Rated> results = [] {
     std::vector<Rated> all;
-    std::istringstream in(testdata::read("rated-puzzles.tsv"));
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.empty() || line[0] == '#') continue;
+    for (const testdata::RatedPuzzle& line : testdata::ratedPuzzles()) {
       Rated r;
-      std::istringstream fields(line);
-      fields >> r.rating >> r.puzzle >> r.solution;
+      r.rating = line.rating;
+      r.puzzle = line.puzzle;
+      r.solution = line.solution;
       core::Position p;
       if (!core::positionFromText(r.puzzle, p) || r.solution.size() != 81) {
-        r.unsound.push_back("unreadable line: " + line);
+        r.unsound.push_back("unreadable line: " + r.puzzle);
         all.push_back(r);
         continue;
       }
