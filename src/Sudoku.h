@@ -175,6 +175,9 @@ class Sudoku : public Fl_Window {
   // Carries out what the player asked of the cell at (row, col), with the follow-ups of the
   // automatic settings and the quiet check, in the order the cell used to run them.
   void applyCellRequest(int row, int col, const CellRequest& request);
+  // The follow-ups of values placed or emptied, in the cell's order: the unique-hint search
+  // and its promotion when their settings are on, then the quiet check.
+  void afterValuesChanged();
 
   // ---- undo and redo ----
   // The board before the last move, then the quiet check; false when there is nothing to

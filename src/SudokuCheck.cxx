@@ -96,9 +96,7 @@ void Sudoku::restart_cb(Fl_Widget* w, void*) {
       game->sound_->play(static_cast<char>(noted + 64));
     });
     if (game->getautohints()) game->hints();
-    if (game->getautounique()) game->showuniquehints();
-    if (game->getpromoteunique()) game->promoteuniquehints();
-    game->check_game(false);
+    game->afterValuesChanged();
   }
   game->redraw();
 }

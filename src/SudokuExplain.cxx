@@ -108,10 +108,6 @@ void Sudoku::applyExplanation() {
   // A placed value has the follow-ups of a typed one.
   if (autohints_)
     for (std::uint8_t cell : placed) updatehintsfromthis(cell / 9, cell % 9);
-  if (!placed.empty()) {
-    if (autounique_) showuniquehints();
-    if (promoteunique_) promoteuniquehints();
-    check_game(false);
-  }
+  if (!placed.empty()) afterValuesChanged();
   redraw();
 }

@@ -67,10 +67,14 @@ void Sudoku::applyCellRequest(int row, int col, const CellRequest& request) {
       return;
   }
   if (updateHints && autohints_) updatehintsfromthis(row, col);
+  afterValuesChanged();
+  redraw();
+}
+
+void Sudoku::afterValuesChanged() {
   if (autounique_) showuniquehints();
   if (promoteunique_) promoteuniquehints();
   check_game(false);
-  redraw();
 }
 
 Sudoku::MoveScope::MoveScope(Sudoku* game, int cell)

@@ -5,29 +5,30 @@
 namespace core {
 
 const std::string* StoreEntries::find(const std::string& key) const {
-  for (const auto& entry : root)
-    if (entry.first == key) return &entry.second;
-  return nullptr;
+  const auto at = index_.find(key);
+  return at == index_.end() ? nullptr : &root[at->second].second;
 }
 
 bool StoreEntries::set(const std::string& key, const std::string& value) {
-  for (auto& entry : root) {
-    if (entry.first != key) continue;
-    if (entry.second == value) return false;
-    entry.second = value;
+  const auto at = index_.find(key);
+  if (at != index_.end()) {
+    std::string& stored = root[at->second].second;
+    if (stored == value) return false;
+    stored = value;
     return true;
   }
+  index_.emplace(key, root.size());
   root.emplace_back(key, value);
   return true;
 }
 
 bool StoreEntries::erase(const std::string& key) {
-  for (auto it = root.begin(); it != root.end(); ++it) {
-    if (it->first != key) continue;
-    root.erase(it);
-    return true;
-  }
-  return false;
+  const auto at = index_.find(key);
+  if (at == index_.end()) return false;
+  root.erase(root.begin() + static_cast<std::ptrdiff_t>(at->second));
+  index_.clear();
+  for (std::size_t i = 0; i < root.size(); ++i) index_.emplace(root[i].first, i);
+  return true;
 }
 
 StoreEntries parseStoreText(const std::string& text) {

@@ -5,13 +5,15 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace core {
 
 struct StoreEntries {
-  // Root entries in file order: the key and the value as the file writes it.
+  // Root entries in file order: the key and the value as the file writes it. Changed only
+  // through set and erase, which keep the index.
   std::vector<std::pair<std::string, std::string>> root;
   // Every line from the first other section on, line ends included: not the game's, kept.
   std::string rest;
@@ -21,6 +23,11 @@ struct StoreEntries {
   // Sets an entry (added at the end when new); true when that changed anything.
   bool set(const std::string& key, const std::string& value);
   bool erase(const std::string& key);
+
+ private:
+  // Where each key stands in `root`: a whole board is over a thousand keys, read and
+  // written at every start and every save.
+  std::unordered_map<std::string, std::size_t> index_;
 };
 
 // Reads the text of a store file. Anything it cannot make sense of is skipped, never fatal.
