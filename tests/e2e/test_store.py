@@ -2,6 +2,7 @@
 
 import os
 import signal
+import threading
 import time
 import unittest
 
@@ -93,19 +94,32 @@ class Restart(GameTest):
             empty = [(r, c) for r in range(9) for c in range(9)
                      if g.cell_rgb(r, c, shot) == g.colour(FL_LIGHT3)]
             time.sleep(2.5)
-            first = os.stat(g.prefs_path()).st_ino
-            inodes = []
-            for (r, c), digit in zip(empty[:4], "5678"):
-                g.click_cell(r, c)
-                g.key(digit)
-            end = time.monotonic() + 2.5
-            while time.monotonic() < end:
-                inode = os.stat(g.prefs_path()).st_ino
-                if inode != first and inode not in inodes:
-                    inodes.append(inode)
-                time.sleep(0.02)
-            self.assertLessEqual(len(inodes), 2)
-            self.assertGreaterEqual(len(inodes), 1)
+            # Every write, seen from another thread while the keys go in: a new file (a new
+            # inode, a new time) in place of the old.
+            writes, stop = [], threading.Event()
+
+            def watch():
+                seen = os.stat(g.prefs_path())
+                while not stop.is_set():
+                    now = os.stat(g.prefs_path())
+                    if (now.st_ino, now.st_mtime_ns) != (seen.st_ino, seen.st_mtime_ns):
+                        writes.append(now.st_ino != seen.st_ino)
+                        seen = now
+                    time.sleep(0.01)
+
+            watcher = threading.Thread(target=watch)
+            watcher.start()
+            try:
+                for (r, c), digit in zip(empty[:4], "5678"):
+                    g.click_cell(r, c)
+                    g.key(digit)
+                time.sleep(2.5)
+            finally:
+                stop.set()
+                watcher.join()
+            # Four keys over about a second: one or two writes, never one a key.
+            self.assertIn(len(writes), (1, 2))
+            self.assertTrue(all(writes))  # each a new file, none rewritten in place
             g.proc.kill()
             g.wait_exit(10)
             p = g.prefs()
