@@ -1,8 +1,8 @@
 // The game window: one object that owns the whole game (board, menu, settings, remembered
 // solution, tone player). Its operations live in several source files, one per subsystem:
 // Sudoku.cxx (window, menu, title, quit, help), SudokuLevels.cxx, SudokuStore.cxx,
-// SudokuGenerator.cxx, SudokuCheck.cxx, SudokuCounter.cxx, SudokuHints.cxx, SudokuFiles.cxx,
-// SudokuPrint.cxx.
+// SudokuGenerator.cxx, SudokuGraded.cxx, SudokuCheck.cxx, SudokuCounter.cxx, SudokuHints.cxx,
+// SudokuMoves.cxx, SudokuExplain.cxx, SudokuFiles.cxx, SudokuPrint.cxx.
 #pragma once
 
 #include <FL/Fl_Box.H>
@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "GameStore.h"
+#include "SudokuCell.h"
 #include "core/Board.h"
 #include "core/Counter.h"
 #include "core/Explain.h"
@@ -28,8 +29,6 @@
 #include "core/History.h"
 #include "core/Model.h"
 #include "core/Printout.h"
-
-#include "SudokuCell.h"
 
 class SudokuSound;
 
