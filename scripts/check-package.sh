@@ -64,7 +64,7 @@ check_file_set() {
 
 # --- the package -------------------------------------------------------------------------
 step "building the package in $pkg"
-cmake -S "$src" -B "$pkg" -DSUDOKU_PACKAGE=ON >"$build/package-configure.log" 2>&1 ||
+cmake -S "$src" -B "$pkg" -DSUDOKU_PACKAGE=ON -DSUDOKU_WERROR=ON >"$build/package-configure.log" 2>&1 ||
   { cat "$build/package-configure.log"; exit 1; }
 cmake --build "$pkg" -j "$jobs" --target sudoku sudoku-icons sudoku-package-docs \
   >"$build/package-build.log" 2>&1 || { cat "$build/package-build.log"; exit 1; }

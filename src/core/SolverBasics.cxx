@@ -24,17 +24,6 @@ CellSet cellsAt(int unit, unsigned positions) {
   return set;
 }
 
-// Calls f(chosen, n) for every choice of k items of `items[0..n)`, in order, until f says stop.
-template <class F>
-bool choose(const int* items, int n, int k, F&& f, int* chosen, int depth = 0, int from = 0) {
-  if (depth == k) return f(chosen);
-  for (int i = from; i <= n - (k - depth); ++i) {
-    chosen[depth] = items[i];
-    if (choose(items, n, k, f, chosen, depth + 1, i + 1)) return true;
-  }
-  return false;
-}
-
 const char* const kSubsetNames[5] = {"", "", "Pair", "Triple", "Quad"};
 
 bool nakedSubset(const FinderArgs& a, Step& out, int k, Technique t) {
@@ -45,14 +34,12 @@ bool nakedSubset(const FinderArgs& a, Step& out, int k, Technique t) {
       const int count = bitCount(s.p.cand[c]);
       if (!s.p.value[c] && count >= 2 && count <= k) items[n++] = c;
     }
-    if (n < k) continue;
-    int chosen[4];
-    const bool found = choose(items, n, k, [&](const int* cells) {
+    const bool found = forEachChoice(n, k, [&](const int* chosen) {
       unsigned digits = 0;
       CellSet set;
       for (int i = 0; i < k; ++i) {
-        digits |= s.p.cand[cells[i]];
-        set.add(cells[i]);
+        digits |= s.p.cand[items[chosen[i]]];
+        set.add(items[chosen[i]]);
       }
       if (bitCount(digits) != k) return false;
       startStep(out, t);
@@ -64,7 +51,7 @@ bool nakedSubset(const FinderArgs& a, Step& out, int k, Technique t) {
                  digitList(digits) + " between them, so no other cell of " + unitName(u) +
                  " can hold " + digitList(digits, " or ") + ".";
       return true;
-    }, chosen);
+    });
     if (found) return true;
   }
   return false;
@@ -78,13 +65,11 @@ bool hiddenSubset(const FinderArgs& a, Step& out, int k, Technique t) {
       const int count = bitCount(s.unitPos[u][d]);
       if (!(s.unitPlaced[u] & (1u << d)) && count >= 2 && count <= k) items[n++] = d;
     }
-    if (n < k) continue;
-    int chosen[4];
-    const bool found = choose(items, n, k, [&](const int* digitsChosen) {
+    const bool found = forEachChoice(n, k, [&](const int* chosen) {
       unsigned positions = 0, digits = 0;
       for (int i = 0; i < k; ++i) {
-        positions |= s.unitPos[u][digitsChosen[i]];
-        digits |= 1u << digitsChosen[i];
+        positions |= s.unitPos[u][items[chosen[i]]];
+        digits |= 1u << items[chosen[i]];
       }
       if (bitCount(positions) != k) return false;
       const CellSet set = cellsAt(u, positions);
@@ -97,7 +82,7 @@ bool hiddenSubset(const FinderArgs& a, Step& out, int k, Technique t) {
                  digitList(digits) + " can only go in " + cellList(set) +
                  ", so those cells hold nothing else.";
       return true;
-    }, chosen);
+    });
     if (found) return true;
   }
   return false;

@@ -15,6 +15,27 @@ namespace core::detail {
 inline int bitCount(unsigned m) { return __builtin_popcount(m); }
 inline int lowestBit(unsigned m) { return __builtin_ctz(m); }
 
+// The largest subset a finder walks: a quad, a jellyfish.
+constexpr int kMaxChoice = 4;
+
+// Calls f(chosen) for every choice of k of the indexes 0..n-1 (1 <= k <= kMaxChoice), each
+// in increasing order and the choices in lexicographic order, until f returns true; returns
+// whether it did.
+template <class F>
+bool forEachChoice(int n, int k, F&& f) {
+  if (k < 1 || k > kMaxChoice || k > n) return false;
+  int chosen[kMaxChoice];
+  for (int i = 0; i < k; ++i) chosen[i] = i;
+  while (true) {
+    if (f(static_cast<const int*>(chosen))) return true;
+    int i = k - 1;
+    while (i >= 0 && chosen[i] == n - k + i) --i;
+    if (i < 0) return false;
+    ++chosen[i];
+    for (int j = i + 1; j < k; ++j) chosen[j] = chosen[j - 1] + 1;
+  }
+}
+
 struct ForcingResults;
 
 struct Survey {

@@ -31,38 +31,28 @@ bool fish(const FinderArgs& a, Step& out, int k, Technique t) {
         const int count = bitCount(s.unitPos[base + i][d]);
         if (count >= 2 && count <= k) lines[n++] = i;
       }
-      if (n < k) continue;
-      int chosen[4] = {0, 0, 0, 0};
-      // Every choice of k lines, by an index odometer.
-      for (int i = 0; i < k; ++i) chosen[i] = i;
-      while (true) {
+      const bool found = forEachChoice(n, k, [&](const int* chosen) {
         unsigned positions = 0, baseSet = 0;
         for (int i = 0; i < k; ++i) {
           positions |= s.unitPos[base + lines[chosen[i]]][d];
           baseSet |= 1u << lines[chosen[i]];
         }
-        if (bitCount(positions) == k) {
-          CellSet baseCells, coverCells;
-          for (unsigned m = baseSet; m; m &= m - 1) baseCells |= kTables.unitSet[base + lowestBit(m)];
-          for (unsigned m = positions; m; m &= m - 1) coverCells |= kTables.unitSet[cover + lowestBit(m)];
-          startStep(out, t);
-          if (removeFrom(s, out, coverCells.minus(baseCells), 1u << d)) {
-            addPattern(out, baseCells & coverCells, 1u << d, s);
-            for (unsigned m = baseSet; m; m &= m - 1) out.units.push_back(u8(base + lowestBit(m)));
-            for (unsigned m = positions; m; m &= m - 1) out.units.push_back(u8(cover + lowestBit(m)));
-            out.text = std::string(kFishNames[k]) + ": in " + lineList(base, baseSet) + ", " +
-                       std::to_string(d) + " can only go in " + lineList(cover, positions) +
-                       ", so no other cell of those " + (cover == 0 ? "rows" : "columns") +
-                       " can hold " + std::to_string(d) + ".";
-            return true;
-          }
-        }
-        int i = k - 1;
-        while (i >= 0 && chosen[i] == n - k + i) --i;
-        if (i < 0) break;
-        ++chosen[i];
-        for (int j = i + 1; j < k; ++j) chosen[j] = chosen[j - 1] + 1;
-      }
+        if (bitCount(positions) != k) return false;
+        CellSet baseCells, coverCells;
+        for (unsigned m = baseSet; m; m &= m - 1) baseCells |= kTables.unitSet[base + lowestBit(m)];
+        for (unsigned m = positions; m; m &= m - 1) coverCells |= kTables.unitSet[cover + lowestBit(m)];
+        startStep(out, t);
+        if (!removeFrom(s, out, coverCells.minus(baseCells), 1u << d)) return false;
+        addPattern(out, baseCells & coverCells, 1u << d, s);
+        for (unsigned m = baseSet; m; m &= m - 1) out.units.push_back(u8(base + lowestBit(m)));
+        for (unsigned m = positions; m; m &= m - 1) out.units.push_back(u8(cover + lowestBit(m)));
+        out.text = std::string(kFishNames[k]) + ": in " + lineList(base, baseSet) + ", " +
+                   std::to_string(d) + " can only go in " + lineList(cover, positions) +
+                   ", so no other cell of those " + (cover == 0 ? "rows" : "columns") +
+                   " can hold " + std::to_string(d) + ".";
+        return true;
+      });
+      if (found) return true;
     }
   return false;
 }
