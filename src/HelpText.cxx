@@ -226,14 +226,18 @@ of the user-defined level, 1 to 80 (28 when it is missing or out of range). It i
 the game starts and again for every new user-defined puzzle.</p>
 <p>The key <tt>Graded</tt> in the same section, set to <tt>1</tt>, turns on graded puzzles:
 every new puzzle then has exactly one solution, its givens are symmetric (a half turn of the
-board maps them onto each other), and its level is the hardest technique it needs, as Ctrl+E
-names them: an Easy puzzle needs only Easy techniques, a Medium one needs a Medium technique
-and nothing harder, and so on for Hard and Impossible. The user-defined level keeps its
+board maps them onto each other), and its level is its grade as Ctrl+E gives it: the lowest
+level whose techniques, with those of the levels below, finish the puzzle. An Easy puzzle
+needs only Easy techniques, a Medium one cannot be finished without a Medium technique but
+can with the Easy and Medium ones, and so on for Hard and Impossible. The user-defined level keeps its
 number of givens (or the nearest number that gives one solution) and has any grade. The next
 puzzle of each level is made while you play and kept for the next start, so New Puzzle shows
 it at once; when none is ready, a small window shows how long the making takes so far, with
-a Cancel button that keeps the game you have. Any other value, or no key, leaves the puzzles
-as they always were. The key is read again at every new puzzle.</p>
+a Cancel button that keeps the game you have. The value is read as a whole number from its
+start, as <tt>Difficulty</tt> is: <tt>01</tt>, <tt>1x</tt> or <tt> 1</tt> count as 1; any
+other number, or no key, leaves the puzzles as they always were. The key is read again at
+every new puzzle, and the Difficulty menu then names the four graded levels without a count
+of givens.</p>
 <p>The section <tt>[saveOffline]</tt> sets up the printable drawings and is read again before
 every drawing, so changes take effect at once:</p>
 <ul>
@@ -281,9 +285,11 @@ std::string helpText() {
   std::string list =
       "<h2>Techniques and Grades</h2>\n"
       "<p>Ctrl+E uses the techniques players know by these names, always the simplest that "
-      "applies. A puzzle's grade is the highest level a step of its solution needs, with the "
-      "score of its hardest step on the scale puzzle collections use (Hidden Single 1.2, "
-      "X-Wing 3.2, chains from 6.5): the higher, the harder.</p>\n<ul>\n";
+      "applies. A puzzle's grade is the lowest level whose techniques, with those of the levels "
+      "below, finish it: it is solved with the Easy techniques alone, then with the Easy and "
+      "Medium ones, and so on. The grade names that solution's hardest step of its level and "
+      "gives the score of its hardest step on the scale puzzle collections use (Hidden Single "
+      "1.2, X-Wing 3.2, chains from 6.5): the higher, the harder.</p>\n<ul>\n";
   for (int tier = 0; tier <= static_cast<int>(core::Tier::Impossible); ++tier) {
     list += "<li><b>";
     list += core::tierName(static_cast<core::Tier>(tier));

@@ -1,7 +1,7 @@
 // Graded puzzles by digging: a random solution grid from the seed's Rng, then the symmetric
 // pairs of cells (and the centre) emptied in an order drawn from the same Rng, a removal kept
-// only while the puzzle keeps one solution and, below Impossible, needs nothing above its
-// level. An attempt that ends off its level starts again with a new order (and every eighth
+// only while the puzzle keeps one solution and, below Impossible, the techniques of its level
+// and below still finish it. An attempt that ends off its level starts again with a new order (and every eighth
 // time a new grid) from the same stream, so how many attempts a seed takes, and the puzzle it
 // ends with, follow from the seed alone.
 #include "core/GradedGenerator.h"
@@ -68,42 +68,13 @@ void drawOrder(int* order, int count, Rng& rng) {
   for (int i = count - 1; i > 0; --i) std::swap(order[i], order[detail::randBelow(rng, static_cast<unsigned>(i + 1))]);
 }
 
-// The techniques that can never be the simplest step while one of tier `level` or lower
-// applies: above the level, and scoring above the whole level. Holding them back changes no
-// step of a puzzle that stays within the level, and spares searching for them where it does
-// not. (A Hard X-Wing scores below a Medium Hidden Pair, so a Medium dig keeps it.)
-SolverOptions optionsWithin(Tier level, const std::atomic<bool>* cancel) {
-  int top = 0;
-  for (const TechniqueInfo& info : kTechniqueTable)
-    if (info.tier <= level) top = std::max(top, info.score);
+// The grade of the dug board when it is at most `limit`, else Beyond: a puzzle above the
+// level is given up once the techniques up to the level are stuck.
+Grade gradeUpTo(const Grid& values, Tier limit, const std::atomic<bool>* cancel) {
   SolverOptions options;
   options.unique = true;
   options.stop = cancel;
-  for (int t = 0; t < kTechniqueCount; ++t)
-    if (kTechniqueTable[t].tier > level && kTechniqueTable[t].score > top) options.disabled |= std::uint64_t{1} << t;
-  return options;
-}
-
-// How far the solver gets within `limit`: the highest tier its steps needed, or the tier of
-// the first step beyond `limit` (where the walk stops), or Beyond when it is stuck. Cheaper
-// than a grade because a puzzle above the level is given up at its first hard step.
-Tier walk(const Position& start, const SolverOptions& options, Tier limit) {
-  Position p = start;
-  Tier reached = Tier::Easy;
-  while (const std::optional<Step> step = nextStep(p, options)) {
-    const Tier tier = techniqueInfo(step->technique).tier;
-    if (tier > limit) return tier;
-    reached = std::max(reached, tier);
-    applyStep(p, *step);
-  }
-  return p.full() ? reached : Tier::Beyond;
-}
-
-Grade fullGrade(const Grid& values, const std::atomic<bool>* cancel) {
-  SolverOptions options;
-  options.unique = true;
-  options.stop = cancel;
-  return grade(positionFromValues(values), options);
+  return gradeWithin(positionFromValues(values), limit, options);
 }
 
 GradedPuzzle result(const Dig& dig, const Grade& g) {
@@ -127,7 +98,6 @@ GradedPuzzle cancelledPuzzle() {
 // of units first (or was cancelled).
 std::optional<GradedPuzzle> digWithin(Dig& dig, Tier level, const int (&order)[kUnits],
                                       const std::atomic<bool>* cancel) {
-  const SolverOptions options = optionsWithin(level, cancel);
   const int usual = givensForLevel(static_cast<int>(level), 0);
   for (int unit : order) {
     if (stopped(cancel)) return std::nullopt;
@@ -136,31 +106,26 @@ std::optional<GradedPuzzle> digWithin(Dig& dig, Tier level, const int (&order)[k
       dig.set(unit, true);
       continue;
     }
-    const Tier reached = walk(positionFromValues(dig.values), options, level);
-    if (reached > level) {
+    const Grade g = gradeUpTo(dig.values, level, cancel);
+    if (!g.solved) {
       dig.set(unit, true);
       continue;
     }
-    if (reached < level || dig.givens > usual) continue;
-    // The full grade confirms what the held-back techniques cannot change (see optionsWithin);
-    // only a long chain's bonus could make a harder technique the simpler step.
-    const Grade g = fullGrade(dig.values, cancel);
-    if (g.solved && g.tier == level) return result(dig, g);
+    // Within the level, the grade is the whole grade: a lower tier would have finished first.
+    if (g.tier == level && dig.givens <= usual) return result(dig, g);
   }
   return std::nullopt;
 }
 
 // Impossible: digs to a minimal puzzle with uniqueness alone, then grades it once; puzzles the
-// techniques up to Hard finish are turned away before the expensive full grade.
+// techniques up to Hard finish are turned away before the expensive run of the chains.
 std::optional<GradedPuzzle> digImpossible(Dig& dig, const int (&order)[kUnits], const std::atomic<bool>* cancel) {
   for (int unit : order) {
     if (stopped(cancel)) return std::nullopt;
     dig.set(unit, false);
     if (!dig.unique()) dig.set(unit, true);
   }
-  const Position start = positionFromValues(dig.values);
-  if (walk(start, optionsWithin(Tier::Hard, cancel), Tier::Hard) <= Tier::Hard) return std::nullopt;
-  const Grade g = fullGrade(dig.values, cancel);
+  const Grade g = gradeUpTo(dig.values, Tier::Impossible, cancel);
   if (!stopped(cancel) && g.solved && g.tier == Tier::Impossible) return result(dig, g);
   return std::nullopt;
 }
@@ -205,7 +170,7 @@ GradedPuzzle userDefined(Rng& rng, int count, const std::atomic<bool>* cancel) {
     if (!best || dig.givens < best->givens) best = dig;
     if (dig.givens <= count) break;
   }
-  const Grade g = fullGrade(best->values, cancel);
+  const Grade g = gradeUpTo(best->values, Tier::Beyond, cancel);
   if (stopped(cancel)) return cancelledPuzzle();
   return result(*best, g);
 }

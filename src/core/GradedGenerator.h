@@ -1,6 +1,6 @@
 // Graded puzzles: one solution, givens symmetric under a half turn of the board, and a level
-// that the technique solver confirms (Easy needs only Easy techniques, Medium a Medium one and
-// nothing harder, and so on). Made from the seed alone, so a seed and a level name the same
+// that the technique solver confirms: its grade, the lowest tier whose techniques (with those of
+// the tiers below) finish it. Made from the seed alone, so a seed and a level name the same
 // puzzle everywhere; the window prepares them in the background and may cancel the work.
 #pragma once
 

@@ -231,25 +231,84 @@ SolveResult solve(const Position& start, const SolverOptions& options) {
   return result;
 }
 
-Grade grade(const Position& start, const SolverOptions& options) {
-  Grade g;
-  Position p = start;
-  while (std::optional<Step> step = nextStep(p, options)) {
-    applyStep(p, *step);
-    ++g.steps;
-    const TechniqueInfo& info = techniqueInfo(step->technique);
-    if (step->score > g.score) {
-      g.score = step->score;
-      g.hardest = step->technique;
+namespace {
+
+// Bit t set for every technique of a tier above `tier`.
+std::uint64_t techniquesAbove(Tier tier) {
+  std::uint64_t bits = 0;
+  for (int t = 0; t < kTechniqueCount; ++t)
+    if (kTechniqueTable[t].tier > tier) bits |= std::uint64_t{1} << t;
+  return bits;
+}
+
+// The lowest table score of the techniques of `tier`: no step of the tier scores below it.
+int lowestScoreOf(Tier tier) {
+  int lowest = 1 << 20;
+  for (const TechniqueInfo& info : kTechniqueTable)
+    if (info.tier == tier) lowest = std::min(lowest, info.score);
+  return lowest;
+}
+
+// The steps of one run of the techniques, with the position before each.
+struct Run {
+  std::vector<Position> before;
+  std::vector<Technique> techniques;
+  std::vector<int> scores;
+  Position end;
+};
+
+}  // namespace
+
+Grade gradeWithin(const Position& start, Tier highest, const SolverOptions& options) {
+  Run run;
+  run.end = start;
+  for (int t = 0; t <= static_cast<int>(highest) && t < static_cast<int>(Tier::Beyond); ++t) {
+    const Tier tier = static_cast<Tier>(t);
+    // The run of the tiers up to this one takes the same first steps as the run before it as
+    // long as those score below every technique of the new tier: until then nothing of the
+    // new tier can be the simplest step. It goes on from the first step that could differ.
+    const int floor = lowestScoreOf(tier);
+    std::size_t shared = 0;
+    while (shared < run.scores.size() && run.scores[shared] < floor) ++shared;
+    if (shared < run.scores.size()) {
+      run.end = run.before[shared];
+      run.before.resize(shared);
+      run.techniques.resize(shared);
+      run.scores.resize(shared);
     }
-    g.tier = std::max(g.tier, info.tier);
+    SolverOptions within = options;
+    within.disabled |= techniquesAbove(tier);
+    while (std::optional<Step> step = nextStep(run.end, within)) {
+      run.before.push_back(run.end);
+      run.techniques.push_back(step->technique);
+      run.scores.push_back(step->score);
+      applyStep(run.end, *step);
+    }
+    if (detail::stopped(options)) break;
+    if (!run.end.full()) continue;
+    Grade g;
+    g.solved = true;
+    g.tier = tier;
+    g.steps = static_cast<int>(run.scores.size());
+    int hardestOfTier = -1;
+    for (std::size_t i = 0; i < run.scores.size(); ++i) {
+      g.score = std::max(g.score, run.scores[i]);
+      if (techniqueInfo(run.techniques[i]).tier == tier && run.scores[i] > hardestOfTier) {
+        hardestOfTier = run.scores[i];
+        g.hardest = run.techniques[i];
+      }
+    }
+    return g;
   }
-  g.solved = p.full();
-  if (!g.solved) {
-    g.score = kStuckScore;
-    g.tier = Tier::Beyond;
-  }
+  Grade g;
+  g.steps = static_cast<int>(run.scores.size());
+  g.score = kStuckScore;
+  g.tier = Tier::Beyond;
   return g;
+}
+
+Grade grade(const Position& start, const SolverOptions& options) {
+  return gradeWithin(start, Tier::Beyond, options);
 }
 
 }  // namespace core

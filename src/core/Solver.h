@@ -95,15 +95,19 @@ SolveResult solve(const Position& start, const SolverOptions& options = {});
 constexpr int kStuckScore = 100;
 
 struct Grade {
-  int score = 0;  // tenths: the hardest step's, or kStuckScore
-  // The highest tier a step needed (a Hidden Triple after an X-Wing still makes the puzzle
-  // Hard), Beyond when stuck.
+  int score = 0;  // tenths: the highest step score of the run that finished, or kStuckScore
+  // The lowest tier whose techniques, with those of the tiers below, finish the puzzle (a
+  // run with the Easy ones alone, then with Easy and Medium, and so on); Beyond when stuck.
   Tier tier = Tier::Easy;
-  Technique hardest = Technique::Count;  // the hardest step's technique; Count for none
-  int steps = 0;
+  // The hardest step of that tier in that run: the step that set the grade; Count for none.
+  Technique hardest = Technique::Count;
+  int steps = 0;  // of the run that finished, or of the last run when stuck
   bool solved = false;
 };
 Grade grade(const Position& start, const SolverOptions& options = {});
+// The grade when it is at most `highest`; Beyond (stuck) when the techniques up to `highest`
+// cannot finish the puzzle. Cheaper than grade for a puzzle above `highest`.
+Grade gradeWithin(const Position& start, Tier highest, const SolverOptions& options = {});
 
 // "r4c7": rows and columns counted from 1.
 std::string cellName(int cell);

@@ -205,12 +205,27 @@ TEST(SolverGrade, HardestStepHighestTierAndStuck) {
   EXPECT_EQ(xwing.tier, Tier::Hard);
   EXPECT_GT(xwing.steps, 0);
 
-  // Its hardest step is a Naked Triple, but an X-Wing came first: the puzzle is Hard.
-  const core::Grade triple = core::grade(
-      fromText("003040900000872000000509000092000860108000204000080000030050080740000052001706400"), options);
-  EXPECT_EQ(triple.score, 36);
-  EXPECT_EQ(triple.hardest, core::Technique::NakedTriple);
-  EXPECT_EQ(triple.tier, Tier::Hard);
+  // An X-Wing comes first on the simplest path, but the Easy and Medium techniques finish
+  // both puzzles alone: they are Medium, and the step named is the Medium run's hardest.
+  const struct {
+    const char* puzzle;
+    int score;
+    core::Technique hardest;
+  } medium[] = {
+      {"003040900000872000000509000092000860108000204000080000030050080740000052001706400", 36,
+       core::Technique::NakedTriple},
+      {"007600050000705360000010090001009007680000019500300400060050000038904000040006100", 36,
+       core::Technique::NakedTriple},
+  };
+  for (const auto& c : medium) {
+    const core::Grade g = core::grade(fromText(c.puzzle), options);
+    EXPECT_TRUE(g.solved) << c.puzzle;
+    EXPECT_EQ(g.tier, Tier::Medium) << c.puzzle;
+    EXPECT_EQ(g.score, c.score) << c.puzzle;
+    EXPECT_EQ(g.hardest, c.hardest) << c.puzzle;
+    EXPECT_EQ(core::gradeWithin(fromText(c.puzzle), Tier::Easy, options).tier, Tier::Beyond) << c.puzzle;
+    EXPECT_EQ(core::gradeWithin(fromText(c.puzzle), Tier::Medium, options).tier, Tier::Medium) << c.puzzle;
+  }
 
   // With only the singles, the X-Wing puzzle is beyond the solver: it says so.
   options.disabled = ~0ull << static_cast<int>(core::Technique::LockedPointing);

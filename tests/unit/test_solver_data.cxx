@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -162,6 +163,59 @@ TEST(SolverData, ScoresRankThePuzzlesAsTheRatingsDo) {
   EXPECT_DOUBLE_EQ(spearman({1, 2, 3}, {10, 20, 30}), 1.0);
   EXPECT_DOUBLE_EQ(spearman({1, 2, 3}, {3, 2, 1}), -1.0);
   EXPECT_NEAR(spearman({1, 1, 2}, {1, 2, 3}), 0.8660254, 1e-6);
+}
+
+// The grade by its definition, run by run from the start with no step shared: the lowest tier
+// whose techniques, with those below, finish the puzzle; the highest step score of that run;
+// the hardest step of that tier in it.
+TEST(SolverData, TheGradeIsTheLowestTierWhoseTechniquesFinishThePuzzle) {
+  core::SolverOptions options;
+  options.unique = true;
+  int belowTheirPath = 0;
+  for (const testdata::RatedPuzzle& line : testdata::ratedPuzzles()) {
+    SCOPED_TRACE(line.puzzle);
+    core::Position start;
+    ASSERT_TRUE(core::positionFromText(line.puzzle, start));
+    const core::Grade g = core::grade(start, options);
+    core::Grade expected;
+    expected.score = core::kStuckScore;
+    expected.tier = core::Tier::Beyond;
+    for (int t = 0; t < static_cast<int>(core::Tier::Beyond); ++t) {
+      core::SolverOptions within = options;
+      for (int i = 0; i < core::kTechniqueCount; ++i)
+        if (static_cast<int>(core::kTechniqueTable[i].tier) > t) within.disabled |= std::uint64_t{1} << i;
+      const core::SolveResult run = core::solve(start, within);
+      if (!run.solved) continue;
+      expected = core::Grade();
+      expected.solved = true;
+      expected.tier = static_cast<core::Tier>(t);
+      expected.steps = static_cast<int>(run.steps.size());
+      int top = -1;
+      for (const core::Step& step : run.steps) {
+        expected.score = std::max(expected.score, step.score);
+        if (core::techniqueInfo(step.technique).tier == expected.tier && step.score > top) {
+          top = step.score;
+          expected.hardest = step.technique;
+        }
+      }
+      break;
+    }
+    EXPECT_EQ(g.solved, expected.solved);
+    EXPECT_EQ(g.tier, expected.tier);
+    EXPECT_EQ(g.score, expected.score);
+    EXPECT_EQ(g.hardest, expected.hardest);
+    EXPECT_EQ(g.steps, expected.steps);
+    // The step named is of the tier printed.
+    if (g.solved && g.hardest != core::Technique::Count) {
+      EXPECT_EQ(core::techniqueInfo(g.hardest).tier, g.tier);
+    }
+    int pathTier = 0;
+    for (const core::Step& step : core::solve(start, options).steps)
+      pathTier = std::max(pathTier, static_cast<int>(core::techniqueInfo(step.technique).tier));
+    belowTheirPath += g.solved && static_cast<int>(g.tier) < pathTier;
+  }
+  // Some puzzles whose simplest path takes a harder technique are finished by easier ones.
+  EXPECT_GT(belowTheirPath, 0);
 }
 
 TEST(SolverData, BoardsWithSeveralSolutionsGetOnlyStepsTrueForAll) {
