@@ -8,6 +8,7 @@
 #include "GetIniValue.h"
 #include "core/CellSet.h"
 #include "core/Counter.h"
+#include "core/Explain.h"
 #include "core/FastSolver.h"
 #include "core/GameFiles.h"
 #include "core/Generator.h"
@@ -19,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string>
 
 namespace {
@@ -50,48 +50,105 @@ int usage() {
                "                                conclusions \"rRcC=D\" (place) or \"rRcC-D\" (remove);\n"
                "                                the candidates are the board's hints where a cell\n"
                "                                has some. Last line \"solved\" (exit status 0) or\n"
-               "                                \"stuck\" (1). A board that breaks the rules, has no\n"
-               "                                solution or more than one: one line saying which,\n"
-               "                                exit status 2\n"
+               "                                \"stuck\" (1). A board that cannot be read, breaks\n"
+               "                                the rules, has no solution or more than one, or\n"
+               "                                whose marks leave out a value its cells need: one\n"
+               "                                line on standard error saying which, exit status 2\n"
                "  grade [BOARD...]              per board \"<score>\\t<grade>\\t<hardest technique>\"\n"
                "                                (\"10.0\\tBeyond Impossible\\tstuck\" when the\n"
                "                                techniques cannot finish it); the board's values\n"
                "                                with fresh candidates. Without BOARD, one board a\n"
                "                                line from standard input. A board that cannot be\n"
                "                                read, breaks the rules, has no solution or more\n"
-               "                                than one: \"-\\tinvalid\\t<message>\", and the exit\n"
-               "                                status is 2 once all are graded (else 0)\n"
+               "                                than one: \"-\\tinvalid\\t<line N or argument N>:\n"
+               "                                <why>\", quoting at most a short, escaped excerpt;\n"
+               "                                the exit status is 2 once all are graded (else 0)\n"
                "BOARD: 81 characters ('1'-'9', '.' or '0') or a game or puzzle file.\n");
   return 2;
 }
 
-bool isBoardText(const char* text) {
-  if (std::strlen(text) != 81) return false;
-  for (const char* p = text; *p; ++p)
-    if (!((*p >= '1' && *p <= '9') || *p == '.' || *p == '0')) return false;
+bool isBoardText(const std::string& text) {
+  if (text.size() != 81) return false;
+  for (char ch : text)
+    if (!((ch >= '1' && ch <= '9') || ch == '.' || ch == '0')) return false;
   return true;
 }
 
-// Prints the failure as the game reports it (unless `quiet`); false when there is no board.
-bool readBoard(const char* arg, core::Board& board, bool quiet = false) {
-  if (isBoardText(arg)) {
+// A piece of outside text as a message quotes it: in quotes, at most kExcerptBytes bytes of
+// it, every byte that is no printable ASCII (a tab, an escape, a byte of UTF-8) written as
+// \xNN, and "..." where it was cut. Whatever a file or a pipe holds, the terminal that shows
+// the message only ever gets plain characters, and a line of megabytes a short one.
+constexpr std::size_t kExcerptBytes = 40;
+
+std::string excerpt(const std::string& text) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size() && i < kExcerptBytes; ++i) {
+    const unsigned char ch = static_cast<unsigned char>(text[i]);
+    if (ch < 0x20 || ch >= 0x7f || ch == '"' || ch == '\\') {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", ch);
+      out += hex;
+    } else {
+      out += static_cast<char>(ch);
+    }
+  }
+  if (text.size() > kExcerptBytes) out += "...";
+  return out + "\"";
+}
+
+// A message of the game's without its line end.
+std::string trimmed(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+// The board that `arg` names (81 characters, or a game or puzzle file), or why there is none.
+// Empty when `board` was read.
+std::string readBoardOrWhy(const std::string& arg, core::Board& board) {
+  const bool plain = arg.find('\0') == std::string::npos;
+  if (plain && isBoardText(arg)) {
     core::Game game;
-    core::importPuzzle(game, arg);
+    core::importPuzzle(game, arg.c_str());
     board = game.board;
-    return true;
+    return "";
   }
   std::string bytes;
+  if (plain && core::readGameFileBytes(arg, bytes)) {
+    const core::GameFileLoad load = core::parseGameFile(bytes);
+    char text[160];
+    switch (load.failure) {
+      case core::LoadFailure::NoFailure:
+        board = load.board;
+        return "";
+      case core::LoadFailure::InvalidCharacter:
+        std::snprintf(text, sizeof text, core::kInvalidCharacter, load.position, load.row, load.col);
+        break;
+      case core::LoadFailure::WrongFormat:
+        std::snprintf(text, sizeof text, core::kWrongFormat, load.line, excerpt(load.text).c_str());
+        break;
+    }
+    return "cannot read the board in the file " + excerpt(arg) + ": " + trimmed(text);
+  }
+  std::string what;
+  if (arg.size() != 81) {
+    what = "it is not 81 characters (it has " + std::to_string(arg.size()) + ")";
+  } else {
+    std::size_t bad = 0;
+    while (bad < arg.size() && ((arg[bad] >= '1' && arg[bad] <= '9') || arg[bad] == '.' || arg[bad] == '0')) ++bad;
+    what = "character " + std::to_string(bad + 1) + " is not 1-9, '.' or '0'";
+  }
+  return "cannot read the board " + excerpt(arg) + ": " + what + ", and it is not a readable file";
+}
+
+// Prints the failure as the game reports it; false when there is no board.
+bool readBoard(const char* arg, core::Board& board) {
+  if (readBoardOrWhy(arg, board).empty()) return true;
+  std::string bytes;
   if (!core::readGameFileBytes(arg, bytes)) {
-    if (quiet) return false;
     std::printf(core::kUnableToOpen, arg);
     return false;
   }
   const core::GameFileLoad load = core::parseGameFile(bytes);
-  if (load.failure == core::LoadFailure::NoFailure) {
-    board = load.board;
-    return true;
-  }
-  if (quiet) return false;
   switch (load.failure) {
     case core::LoadFailure::NoFailure:
       break;
@@ -212,16 +269,22 @@ std::string puzzleProblem(const core::Board& board, core::Grid& solution) {
   return "";
 }
 
-int explain(const core::Board& board) {
+int explain(const char* arg) {
+  core::Game game;
+  std::string problem = readBoardOrWhy(arg, game.board);
   core::Grid solution;
-  const std::string problem = puzzleProblem(board, solution);
+  if (problem.empty()) problem = puzzleProblem(game.board, solution);
+  // Marks that leave out what a cell needs would lead the techniques astray: refused as
+  // Ctrl+E refuses them.
+  if (problem.empty())
+    if (const std::optional<core::Explanation> mistake = core::boardMistake(game)) problem = mistake->sentence;
   if (!problem.empty()) {
-    std::printf("%s\n", problem.c_str());
+    std::fprintf(stderr, "%s\n", problem.c_str());
     return 2;
   }
   core::SolverOptions options;
   options.unique = true;
-  core::Position position = core::positionFromBoard(board);
+  core::Position position = core::positionFromBoard(game.board);
   while (std::optional<core::Step> step = core::nextStep(position, options)) {
     std::printf("%s: %s | %s\n", core::techniqueInfo(step->technique).name, core::conclusionText(*step).c_str(),
                 step->text.c_str());
@@ -232,17 +295,15 @@ int explain(const core::Board& board) {
   return solved ? 0 : 1;
 }
 
-// One board's line; false for a board that is no puzzle.
-bool gradeOne(const char* arg) {
+// One board's line; false for a board that is no puzzle. `where` names it: "line 3" of
+// standard input or "argument 2".
+bool gradeOne(const std::string& arg, const std::string& where) {
   core::Board board;
-  if (!readBoard(arg, board, true)) {
-    std::printf("-\tinvalid\tcannot read the board %s\n", arg);
-    return false;
-  }
+  std::string problem = readBoardOrWhy(arg, board);
   core::Grid solution;
-  const std::string problem = puzzleProblem(board, solution);
+  if (problem.empty()) problem = puzzleProblem(board, solution);
   if (!problem.empty()) {
-    std::printf("-\tinvalid\t%s\n", problem.c_str());
+    std::printf("-\tinvalid\t%s: %s\n", where.c_str(), problem.c_str());
     return false;
   }
   core::Grid values;
@@ -256,19 +317,47 @@ bool gradeOne(const char* arg) {
   return true;
 }
 
+// A line of standard input is a board or a file name: no more of it is kept than the longest
+// file name, whatever its length.
+constexpr std::size_t kLineBytes = 4096;
+
+// Reads the next line of `in` (its line end dropped): its first kLineBytes bytes into `line`,
+// its whole length into `length`. False at the end of the input.
+bool readLine(std::FILE* in, std::string& line, std::size_t& length) {
+  line.clear();
+  length = 0;
+  int ch;
+  bool any = false;
+  while ((ch = std::getc(in)) != EOF) {
+    any = true;
+    if (ch == '\n') return true;
+    if (line.size() < kLineBytes) line += static_cast<char>(ch);
+    ++length;
+  }
+  return any;
+}
+
 int grade(int argc, char** argv) {
   bool allValid = true;
   if (argc > 2) {
-    for (int i = 2; i < argc; ++i) allValid = gradeOne(argv[i]) && allValid;
-  } else {
-    std::string line;
-    while (std::getline(std::cin, line)) {
+    for (int i = 2; i < argc; ++i) allValid = gradeOne(argv[i], "argument " + std::to_string(i - 1)) && allValid;
+    return allValid ? 0 : 2;
+  }
+  std::string line;
+  std::size_t length;
+  for (long number = 1; readLine(stdin, line, length); ++number) {
+    const std::string where = "line " + std::to_string(number);
+    if (length > kLineBytes) {
+      std::printf("-\tinvalid\t%s: cannot read the board %s: the line is %zu bytes long, too long for a board "
+                  "or a file name\n",
+                  where.c_str(), excerpt(line).c_str(), length);
+      allValid = false;
+    } else {
       const std::size_t from = line.find_first_not_of(" \t\r");
       if (from == std::string::npos) continue;
-      line = line.substr(from, line.find_last_not_of(" \t\r") + 1 - from);
-      allValid = gradeOne(line.c_str()) && allValid;
-      std::fflush(stdout);
+      allValid = gradeOne(line.substr(from, line.find_last_not_of(" \t\r") + 1 - from), where) && allValid;
     }
+    std::fflush(stdout);
   }
   return allValid ? 0 : 2;
 }
@@ -305,8 +394,9 @@ int main(int argc, char** argv) {
   if (argc != 3) return usage();
   if (command == "import") return import(argv[2]);
   core::Board board;
+  if (command == "explain") return explain(argv[2]);
   if (command == "hints" || command == "unique" || command == "check" || command == "count" ||
-      command == "load" || command == "explain") {
+      command == "load") {
     if (!readBoard(argv[2], board)) return 1;
   } else {
     return usage();
@@ -322,6 +412,5 @@ int main(int argc, char** argv) {
   }
   if (command == "unique") return unique(board);
   if (command == "check") return check(board);
-  if (command == "explain") return explain(board);
   return count(board);
 }

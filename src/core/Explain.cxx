@@ -139,6 +139,12 @@ Explanation offer(const Position& position, const Grid& solution, bool unique) {
   return e;
 }
 
+// What each cell may hold: its candidates, or anything for a filled cell.
+void allowedOf(const Position& position, HintMask (&allowed)[N][N]) {
+  for (int i = 0; i < kCells; ++i)
+    allowed[rowOf(i)][colOf(i)] = position.value[i] ? kAllHints : position.cand[i];
+}
+
 bool agrees(const Grid& solution, const Grid& values, const HintMask (&allowed)[N][N]) {
   for (int r = 0; r < N; ++r)
     for (int c = 0; c < N; ++c) {
@@ -151,7 +157,7 @@ bool agrees(const Grid& solution, const Grid& values, const HintMask (&allowed)[
 
 }  // namespace
 
-Explanation explainNext(const Game& game) {
+std::optional<Explanation> boardMistake(const Game& game) {
   const Board& board = game.board;
   Grid values, givens;
   board.values(values);
@@ -180,15 +186,23 @@ Explanation explainNext(const Game& game) {
     e.sentence = "This puzzle has no solution: its givens cannot all be kept in a full board.";
     return e;
   }
-  const FastCount now = countFast(values);
-  if (now.solutions == 0) return wrongValues(board, values, givens, puzzle);
+  if (countFast(values).solutions == 0) return wrongValues(board, values, givens, puzzle);
 
   HintMask allowed[N][N];
+  allowedOf(positionFromBoard(board), allowed);
+  if (countFast(values, allowed).solutions == 0) return wrongMarks(board, values, allowed);
+  return std::nullopt;
+}
+
+Explanation explainNext(const Game& game) {
+  if (std::optional<Explanation> mistake = boardMistake(game)) return *mistake;
+  const Board& board = game.board;
+  Grid values;
+  board.values(values);
+  const FastCount now = countFast(values);
+  HintMask allowed[N][N];
   const Position position = positionFromBoard(board);
-  for (int i = 0; i < kCells; ++i)
-    allowed[rowOf(i)][colOf(i)] = position.value[i] ? kAllHints : position.cand[i];
-  const FastCount marked = countFast(values, allowed);
-  if (marked.solutions == 0) return wrongMarks(board, values, allowed);
+  allowedOf(position, allowed);
 
   if (position.full()) {
     Explanation e;
@@ -207,6 +221,7 @@ Explanation explainNext(const Game& game) {
     e.sentence = e.step.text;
     return e;
   }
+  const FastCount marked = countFast(values, allowed);
   Grid solution;
   for (int i = 0; i < kCells; ++i) solution[rowOf(i)][colOf(i)] = marked.solution[rowOf(i)][colOf(i)];
   Grid remembered;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct Explanation {
   // The sentence the player reads.
   std::string sentence;
 };
+
+// What makes `game`'s board wrong, as the first thing its explanation shows: givens or
+// values that break a rule or leave no solution (NoSolution or Mistake), or pencil marks that
+// leave out the value a cell needs (Mistake); nothing when the board can still be solved.
+std::optional<Explanation> boardMistake(const Game& game);
 
 // The explanation for `game`'s board. The remembered solution (when the game has one that
 // agrees with the board) is the one an Offer takes its value from.

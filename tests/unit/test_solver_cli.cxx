@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "core/FastSolver.h"
 #include "core/GameFiles.h"
+#include "core/Rules.h"
 #include "core/Generator.h"
 #include "support/Boards.h"
 #include "support/ScratchFolder.h"
@@ -18,23 +21,37 @@
 namespace {
 
 struct CoreRun {
-  std::string out;
+  std::string out, err;
   int status;
 };
 
-// Runs `sudoku-core ARGS` (with `input` on standard input, in folder `dir`) through the shell.
-CoreRun runCore(const std::string& args, const std::string& input = "", const std::string& dir = "") {
-  const std::string command = (dir.empty() ? "" : "cd '" + dir + "' && ") +
-                              (input.empty() ? "" : "printf '" + input + "' | ") + SUDOKU_CORE_BIN + " " + args +
-                              " 2>/dev/null";
-  CoreRun run{"", -1};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
+std::string slurp(FILE* file) {
+  std::string text;
   char buffer[4096];
   std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+  return text;
+}
+
+// Runs `sudoku-core ARGS` (with `input` on standard input, in folder `dir`) through the shell;
+// `feed` is a shell command whose output goes to standard input instead of `input`.
+CoreRun runCore(const std::string& args, const std::string& input = "", const std::string& dir = "",
+                const std::string& feed = "") {
+  CoreRun run{"", "", -1};
+  FILE* err = std::tmpfile();
+  if (!err) return run;
+  const std::string source = !feed.empty() ? feed + " | " : input.empty() ? "" : "printf '" + input + "' | ";
+  const std::string command = (dir.empty() ? "" : "cd '" + dir + "' && ") + source + SUDOKU_CORE_BIN + " " + args +
+                              " 2>/dev/fd/" + std::to_string(fileno(err));
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe) {
+    run.out = slurp(pipe);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::rewind(err);
+  run.err = slurp(err);
+  std::fclose(err);
   return run;
 }
 
@@ -62,36 +79,82 @@ TEST(SolverCli, ExplainPrintsOneLineAStepThenSolved) {
   EXPECT_EQ(xwing.out.substr(xwing.out.size() - 7), "solved\n");
 }
 
+// Every refusal is one line on standard error and exit status 2, with nothing on standard
+// output: a board that cannot be read, breaks the rules, has no solution or several.
 TEST(SolverCli, ExplainRefusesBoardsThatAreNoPuzzle) {
+  ScratchFolder folder("explain-cli");
+  ASSERT_TRUE(folder.ok());
+  const std::string badFile = folder.write("bad.su", kXWing + "\n");
+  // A name as the message quotes it: its first 40 bytes.
+  auto quoted = [](const std::string& name) {
+    return "\"" + (name.size() > 40 ? name.substr(0, 40) + "..." : name) + "\"";
+  };
   const struct {
-    std::string board, out;
+    std::string board, err;
   } cases[] = {
       {"11" + kSolved.substr(2), "the board breaks the rules: r1c1 and r1c2 both hold 1\n"},
       {"12345678........9" + testboards::empties(64), "the board has no solution\n"},
       {testboards::empties(81), "the board has more than one solution\n"},
+      {"123", "cannot read the board \"123\": it is not 81 characters (it has 3), and it is not a readable file\n"},
+      {testboards::empties(80),
+       "cannot read the board \"...........................................\": it is not 81 characters (it has "
+       "80), and it is not a readable file\n"},
+      {"x" + testboards::empties(80),
+       "cannot read the board \"x..........................................\": character 1 is not 1-9, '.' or "
+       "'0', and it is not a readable file\n"},
+      {folder.path(""), "cannot read the board " + quoted(folder.path("")) + ": it is not 81 "
+                        "characters (it has " + std::to_string(folder.path("").size()) + "), and it is not a readable file\n"},
+      {badFile, "cannot read the board in the file " + quoted(badFile) + ": wrong format in line 1: "
+                "[\"\"]\n"},
   };
   for (const auto& c : cases) {
-    const CoreRun run = runCore("explain " + c.board);
-    EXPECT_EQ(run.out, c.out);
+    SCOPED_TRACE(c.board);
+    const CoreRun run = runCore("explain '" + c.board + "'");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.status, 2);
   }
 }
 
-TEST(SolverCli, ExplainTakesThePlayersMarksAsCandidates) {
+// The techniques work on the player's marks, but never trust them: marks that leave out what a
+// cell needs are refused with the sentence Ctrl+E shows for them.
+TEST(SolverCli, ExplainTakesThePlayersMarksAsCandidatesButChecksThem) {
   ScratchFolder folder("solver-cli");
   ASSERT_TRUE(folder.ok());
+  const std::string puzzle = ".........4.6..5.2.8.96...14.38.64.9...........4.35.16.98...12.6.6.8..7.1.........";
   core::Game game;
-  core::importPuzzle(game, kXWing.c_str());
-  // r1c2 holds 3 in the solution; the player crossed it out.
-  for (int d = 1; d <= 9; ++d)
-    if (d != 3) game.board.cells[0][1].setHint(d);
-  const std::string file = folder.write("marked.sudoku", core::gameFileText(game.board));
-  const CoreRun run = runCore("explain " + file);
-  EXPECT_EQ(run.out.substr(run.out.size() - 6), "stuck\n") << run.out;
-  EXPECT_EQ(run.status, 1);
+  core::importPuzzle(game, puzzle.c_str());
+  core::fillHints(game.board);
+  // r1c1 holds 7 in the solution; the player's marks there are 1, 2 and 3.
+  game.board.cells[0][0].resetHints();
+  for (int d : {1, 2, 3}) game.board.cells[0][0].setHint(d);
+  const CoreRun run = runCore("explain " + folder.write("marked.su", core::gameFileText(game.board)));
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Mistake: the pencil marks of r1c1 leave out the value this cell needs.\n");
+  EXPECT_EQ(run.status, 2);
 
-  // Without marks the same board is solved.
-  EXPECT_EQ(runCore("explain " + folder.write("plain.sudoku", kXWing)).status, 0);
+  // Marks that keep each cell's value, and only it: every step is a single, where the bare
+  // puzzle needs an X-Wing.
+  core::importPuzzle(game, kXWing.c_str());
+  core::Grid values, solution;
+  game.board.values(values);
+  std::memcpy(solution, core::countFast(values).solution, sizeof solution);
+  game.board.forEach([&](core::Cell& cell, int r, int c) {
+    if (!cell.given) cell.setHint(solution[r][c]);
+  });
+  const CoreRun marked = runCore("explain " + folder.write("sure.su", core::gameFileText(game.board)));
+  EXPECT_EQ(marked.status, 0);
+  EXPECT_EQ(marked.out.find("X-Wing"), std::string::npos) << marked.out;
+  EXPECT_EQ(marked.out.substr(marked.out.size() - 7), "solved\n");
+  EXPECT_NE(runCore("explain " + kXWing).out.find("X-Wing"), std::string::npos);
+}
+
+// A consistent puzzle the techniques cannot finish ends "stuck", exit status 1.
+TEST(SolverCli, ExplainSaysStuckWhereTheTechniquesEnd) {
+  const CoreRun run = runCore("explain 1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out.substr(run.out.size() - 6), "stuck\n") << run.out;
+  EXPECT_EQ(run.err, "");
 }
 
 TEST(SolverCli, GradeByArgumentsAndFromStandardInput) {
@@ -102,15 +165,44 @@ TEST(SolverCli, GradeByArgumentsAndFromStandardInput) {
             "0.0\tEasy\tnone\n");
   EXPECT_EQ(args.status, 0);
 
-  // One board a line; blank lines are skipped; a board that is no puzzle gets its line and
-  // makes the exit status 2 once all are graded.
+  // One board a line; blank lines are skipped; a board that is no puzzle gets its line, with
+  // where it stood, and makes the exit status 2 once all are graded.
   const CoreRun input = runCore("grade", kXWing + "\\n\\n" + testboards::empties(81) + "\\nno-such-file\\n" + kXWing + "\\n");
   EXPECT_EQ(input.out,
             "3.2\tHard\tX-Wing\n"
-            "-\tinvalid\tthe board has more than one solution\n"
-            "-\tinvalid\tcannot read the board no-such-file\n"
+            "-\tinvalid\tline 3: the board has more than one solution\n"
+            "-\tinvalid\tline 4: cannot read the board \"no-such-file\": it is not 81 characters (it has 12), and "
+            "it is not a readable file\n"
             "3.2\tHard\tX-Wing\n");
   EXPECT_EQ(input.status, 2);
+  EXPECT_EQ(runCore("grade " + kXWing + " 12 " + testboards::empties(81)).out,
+            "3.2\tHard\tX-Wing\n"
+            "-\tinvalid\targument 2: cannot read the board \"12\": it is not 81 characters (it has 2), and it "
+            "is not a readable file\n"
+            "-\tinvalid\targument 3: the board has more than one solution\n");
+}
+
+// Bad input is never echoed back whole or raw: a short excerpt with its control bytes escaped,
+// one line out for each line in, and a line of any length read within a fixed bound.
+TEST(SolverCli, GradeQuotesBadLinesShortAndEscaped) {
+  const CoreRun escapes = runCore("grade", "\\033[31mred\\tx\\377\\n" + kXWing + "\\n");
+  EXPECT_EQ(escapes.out,
+            "-\tinvalid\tline 1: cannot read the board \"\\x1b[31mred\\x09x\\xff\": it is not 81 characters (it "
+            "has 11), and it is not a readable file\n"
+            "3.2\tHard\tX-Wing\n");
+
+  // 200 MB on one line, read under a limit of 100 MB of memory.
+  std::string limit = "ulimit -v 100000; ";
+#if defined(__SANITIZE_ADDRESS__)
+  limit = "";  // the sanitizer reserves far more address space than it uses
+#endif
+  const CoreRun longLine = runCore("grade", "", "",
+                                   limit + "{ head -c 200000000 /dev/zero | tr '\\0' 1; printf '\\n%s\\n' " + kXWing + "; }");
+  EXPECT_EQ(longLine.out,
+            "-\tinvalid\tline 1: cannot read the board \"1111111111111111111111111111111111111111...\": the "
+            "line is 200000000 bytes long, too long for a board or a file name\n"
+            "3.2\tHard\tX-Wing\n");
+  EXPECT_EQ(longLine.status, 2);
 }
 
 // The graded puzzle in the two lines generate prints, its level confirmed by grade; level 4
