@@ -349,6 +349,8 @@ class Sudoku : public Fl_Window {
   };
 
  private:
+  // What handle does with an event before the store is asked to follow.
+  int dispatch(int event);
   using GameHistory = core::HistoryOf<core::MoveState>;
   bool historyStep(bool (GameHistory::*step)(core::MoveState&));
   core::MoveState moveState() const { return {model_.board, difficulty_}; }

@@ -11,7 +11,11 @@
 
 void Sudoku::cell_callback(Fl_Widget* w, void*) {
   SudokuCell* cell = static_cast<SudokuCell*>(w);
-  gameOf(w)->applyCellRequest(cell->row(), cell->col(), cell->request());
+  Sudoku* game = gameOf(w);
+  game->applyCellRequest(cell->row(), cell->col(), cell->request());
+  // A key the focused cell takes never reaches the window's own handling: what it changed
+  // reaches the disk from here.
+  game->storeSoon();
 }
 
 void Sudoku::applyCellRequest(int row, int col, const CellRequest& request) {
@@ -130,9 +134,16 @@ bool ctrlE() {
 }  // namespace
 
 int Sudoku::handle(int event) {
+  const int used = dispatch(event);
   // Whatever the player did may have changed the game: it reaches the disk a moment later.
+  // Asked for once the event is handled, so that a menu entry picked in the menu's own loop,
+  // or a dialog answered, is in the write, however long it took.
   if (event == FL_PUSH || event == FL_KEYBOARD || event == FL_SHORTCUT || event == FL_PASTE)
     storeSoon();
+  return used;
+}
+
+int Sudoku::dispatch(int event) {
   // Ctrl+E explains the next step, and again applies it. A click or any other key takes the
   // explanation away and then does what it always does; Escape does nothing more. (The keys
   // a cell takes reach the game through the cell's request, which dismisses too.)

@@ -132,6 +132,37 @@ class Restart(GameTest):
             self.assertEqual(g.quit(), 0)
             self.assertEqual([g.prefs()["state%d.%d" % cell] for cell in empty[:4]], [5, 6, 7, 8])
 
+    def test_moves_from_the_keyboard_alone_reach_the_store(self):
+        # Keys the focused cell takes never pass the window's own handling; they reach the
+        # disk all the same, the last of a burst included.
+        puzzle = "." * 18 + SOLUTION[18:]
+        prefs = dict({"hassound": 0}, **board_prefs(puzzle, solution=SOLUTION))
+        with Game(prefs=prefs) as g:
+            # No click at all: the first cell has the focus from the start.
+            g.key("5", "Right", "6", "Right", "shift+4")
+            time.sleep(2.5)
+            g.proc.kill()
+            g.wait_exit(10)
+            p = g.prefs()
+            self.assertEqual([p["state0.%d" % c] for c in range(3)], [5, 6, 0])
+            self.assertEqual(p["test40.2"], 4)
+
+            # One click, then a long burst of keys alone: arrows and digits over two rows.
+            g.start()
+            g.click_cell(1, 0)
+            time.sleep(2.5)
+            keys = ["1"]
+            for i in range(1, 9):
+                keys += ["Right", str(i + 1)]
+            keys += ["Up"] + ["Left"] * 8 + ["7", "Right", "8"]
+            g.key(*keys, delay=60)
+            time.sleep(2.5)
+            g.proc.kill()
+            g.wait_exit(10)
+            p = g.prefs()
+            self.assertEqual([p["state1.%d" % c] for c in range(9)], list(range(1, 10)))
+            self.assertEqual([p["state0.%d" % c] for c in range(3)], [7, 8, 0])
+
 
 class LevelsAndSettings(GameTest):
     def test_new_puzzle_asks_and_keep_changes_nothing(self):
