@@ -167,6 +167,7 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
   model_.givens = userdif_;
   updateUserDifStrings();
   items[kMenuUserLevel].label(userdif_label_);
+  gradedSetting();
   set_title();
 }
 

@@ -141,8 +141,10 @@ class Sudoku : public Fl_Window {
     int count = 0;
     std::string puzzle, solution;
   };
-  // The setting, read from sudoku.ini at every new puzzle, as the user-defined count is.
+  // The setting, read from sudoku.ini at start-up and at every new puzzle, as the
+  // user-defined count is; the Difficulty menu's labels follow it.
   static bool gradedSetting();
+  static void levelLabels(bool graded);
   // The prepared puzzles kept in the store ("graded0".."graded4"), read at the start.
   void loadPrepared();
   // Starts preparing the next missing puzzle on a thread of its own (the level being played

@@ -59,7 +59,18 @@ bool gradedOf(const Sudoku::PreparedPuzzle& p, core::GradedPuzzle& g) {
 
 bool Sudoku::gradedSetting() {
   std::string file = "sudoku.ini";
-  return GetIniInt(const_cast<char*>("user"), const_cast<char*>("Graded"), 0, &file[0]) == 1;
+  const bool graded = GetIniInt(const_cast<char*>("user"), const_cast<char*>("Graded"), 0, &file[0]) == 1;
+  levelLabels(graded);
+  return graded;
+}
+
+void Sudoku::levelLabels(bool graded) {
+  // A graded puzzle has the givens its grade needs, not the level's count: the four graded
+  // levels go by their names alone. User defined keeps its count, which it still makes.
+  static const char* const counted[4] = {"Easy(50)", "Medium(40)", "Hard(30)", "Impossible(20)"};
+  static const char* const named[4] = {"Easy", "Medium", "Hard", "Impossible"};
+  for (int level = 0; level < 4; ++level)
+    items[kMenuFirstLevel + level].label(graded ? named[level] : counted[level]);
 }
 
 void Sudoku::loadPrepared() {

@@ -141,15 +141,28 @@ class Files(GameTest):
     def test_load_game_on_a_pipe_or_a_device_answers_at_once(self):
         # Opening a named pipe would wait for a writer for good; it is refused unread, as a
         # device is, and the game goes on answering.
+        # The message is "Unable to open file (...)", one line high like the one for a missing
+        # file, and nothing was read: no report of a failed read on standard output.
         with Game(prefs={"hassound": 0}) as g:
             fifo = os.path.join(g.workdir, "x.su")
             os.mkfifo(fifo)
-            for name in (fifo, "/dev/zero", "/dev/tty"):
+
+            def load(name):
                 before = g.visible_windows()
                 g.answer("ctrl+l", name)
                 started = time.monotonic()
+                box = g.new_window(before, "the unable-to-open message for " + name)
+                time.sleep(0.2)
+                height = g.geometry(box)[3]
                 g.dismiss(before, "the unable-to-open message for " + name)
                 self.assertLess(time.monotonic() - started, 2.0)
+                return height
+
+            missing = load(os.path.join(g.workdir, "missing.su"))
+            for name in (fifo, "/dev/zero", "/dev/tty"):
+                self.assertEqual(load(name), missing, name)
+            self.assertNotIn("quited reading file", g.stdout())
+            self.assertNotIn("wrong format", g.stdout())
             started = time.monotonic()
             self.assertEqual(g.quit(), 0)
             self.assertLess(time.monotonic() - started, 1.5)

@@ -55,6 +55,42 @@ class Graded(GameTest):
             self.assertEqual(g.quit(), 0)
             self.assertFalse([k for k in g.prefs() if k.startswith("graded")])
 
+    def test_the_difficulty_menu_follows_the_setting(self):
+        # Graded puzzles have the givens their grade needs: the four graded levels go by their
+        # names alone, and the labels change whenever the setting is read again.
+        def rows(g):
+            g.open_menu("Difficulty")
+            shot = g.shot()
+            wx, wy, _, _ = g.geometry()
+            strips = [tuple(shot.region(wx + 64, wy + g.menu_entry_y(i) - 8, 136, 16)) for i in range(5)]
+            g.key("Escape")
+            return strips
+
+        with Game(prefs={"hassound": 0}, ini=INI) as g:
+            wait_for(lambda: givens(g) > 16, what="the first graded puzzle")
+            graded = rows(g)
+            with open(g.workdir + "/sudoku.ini", "w") as f:
+                f.write("[user]\nGraded=0\n")
+            before = g.visible_windows()
+            g.key("ctrl+n")
+            question = g.new_window(before, "the new-puzzle question")
+            g.xdotool("windowfocus", "--sync", question, check=False)
+            g.xdotool("key", "Return")  # Start New Game
+            g.wait_closed(question)
+            plain = rows(g)
+            # "Easy" against "Easy(50)" and so on; "User defined(28)" in both.
+            self.assertEqual([graded[i] != plain[i] for i in range(5)], [True] * 4 + [False])
+            # The plain labels are wider: more dark pixels of text in each.
+            for i in range(4):
+                dark = [sum(1 for p in strip if sum(p) < 200) for strip in (graded[i], plain[i])]
+                self.assertLess(dark[0], dark[1])
+            self.assertEqual(g.quit(), 0)
+
+        # Read at the start as well.
+        with Game(prefs={"hassound": 0}, ini=INI) as g:
+            self.assertEqual(rows(g)[:4], graded[:4])
+            self.assertEqual(g.quit(), 0)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -33,6 +33,10 @@ class Answers : public ui::DialogHandler {
   const char* input(const std::string&, const char*) override;
   const char* fileChooser(const char*, const char*, const char*, int) override;
   void beep(int) override { ++beeps; }
+  // A puzzle still being made after this long is given up, as a player would cancel it: a
+  // dig that never reaches its level fails the test instead of hanging it.
+  double makeDeadlineSeconds = 60;
+  bool makeProgress(double seconds) override { return seconds > makeDeadlineSeconds; }
 };
 
 class GameTest : public ::testing::Test {

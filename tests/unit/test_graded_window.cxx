@@ -121,6 +121,29 @@ TEST_F(GradedWindow, ADamagedPreparedPuzzleIsMadeAgain) {
   EXPECT_FALSE(game->prepared(0).ready);
 }
 
+// Graded puzzles have the givens their grade needs: the four graded levels go by name, and the
+// labels follow the setting whenever it is read (at the start and at every new puzzle).
+TEST_F(GradedWindow, TheDifficultyMenuNamesTheGradedLevelsWithoutACount) {
+  auto labels = [] {
+    std::string all;
+    for (int level = 0; level < 5; ++level) all += std::string(Sudoku::items[Sudoku::kMenuFirstLevel + level].label()) + "|";
+    return all;
+  };
+  rebuild();
+  EXPECT_EQ(labels(), "Easy|Medium|Hard|Impossible|User defined(30)|");
+  writeIni("[user]\nGraded=0\nDifficulty=30\n");
+  game->new_game(4711);
+  EXPECT_EQ(labels(), "Easy(50)|Medium(40)|Hard(30)|Impossible(20)|User defined(30)|");
+  // Read as the user-defined count is, from the start of the value.
+  for (const char* value : {"1x", "01", " 1"}) {
+    writeIni(std::string("[user]\nGraded=") + value + "\nDifficulty=30\n");
+    EXPECT_TRUE(Sudoku::gradedSetting()) << value;
+    EXPECT_EQ(labels(), "Easy|Medium|Hard|Impossible|User defined(30)|") << value;
+    writeIni("[user]\nGraded=2\n");
+    EXPECT_FALSE(Sudoku::gradedSetting());
+  }
+}
+
 TEST_F(GradedWindow, TheSettingOffChangesNothing) {
   writeIni("[user]\nGraded=0\n");
   Sudoku::prefs_.set("difficulty", 2);

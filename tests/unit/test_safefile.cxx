@@ -2,6 +2,7 @@
 // leaves a temporary file behind, keeps links and permissions, and takes any name as given.
 // Tests may run as root, for whom permission bits stop nothing, so a write is made to fail
 // for real with a file size limit.
+#include "platform/ReadFile.h"
 #include "platform/SafeFile.h"
 
 #include <gtest/gtest.h>
@@ -146,4 +147,35 @@ TEST_F(SafeFile, AWriteThatFailsMidwayLeavesTheOldFileByteForByte) {
   EXPECT_NE(error.find("File too large"), std::string::npos) << error;
   EXPECT_EQ(read(path("game.su")), old);
   EXPECT_EQ(entries(), std::set<std::string>{"game.su"});
+}
+
+// Only a regular file is read, and never past the bound: a pipe without a writer, an endless
+// device, a folder or a link to one is refused unread, so that nothing the player names can
+// hold the game up or fill its memory.
+TEST_F(SafeFile, ReadsOnlyRegularFilesAndNeverPastTheBound) {
+  write(path("game.su"), "0123456789");
+  ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+  fs::create_directory(path("folder"));
+  fs::create_symlink(path("game.su"), path("link.su"));
+  fs::create_symlink("/dev/zero", path("zero.su"));
+  const struct {
+    std::string name;
+    std::size_t cap;
+    platform::ReadResult result;
+    std::string bytes;
+  } cases[] = {
+      {path("game.su"), 100, platform::ReadResult::Read, "0123456789"},
+      {path("game.su"), 4, platform::ReadResult::Read, "0123"},
+      {path("link.su"), 100, platform::ReadResult::Read, "0123456789"},
+      {path("pipe"), 100, platform::ReadResult::NotRegular, ""},
+      {"/dev/zero", 100, platform::ReadResult::NotRegular, ""},
+      {path("zero.su"), 100, platform::ReadResult::NotRegular, ""},
+      {path("folder"), 100, platform::ReadResult::NotRegular, ""},
+      {path("missing.su"), 100, platform::ReadResult::Missing, ""},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = "left over";
+    EXPECT_EQ(platform::readRegularFile(c.name, c.cap, bytes), c.result) << c.name;
+    EXPECT_EQ(bytes, c.bytes) << c.name;
+  }
 }

@@ -4,8 +4,12 @@
 // written as candidate grids ("5" a value, ".357" an empty cell's candidates).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
+#include "core/FastSolver.h"
 #include "core/Solver.h"
 
 namespace {
@@ -47,6 +51,27 @@ const StepCase kSteps[] = {
       9 8 .3457 .457 .347 1 2 .345 6
       .235 6 .2345 8 .2349 .239 7 .345 1
       .12357 .1257 .123457 .24579 .23479 .23679 .34589 .3458 .3589)"},
+    // In a row or a column a hidden single is harder to see than in a box.
+    {"Hidden Single", 15, "r6c9=8", 0,
+     R"(.12357 .1257 .12357 .12479 .1234789 .2378 6 .3578 .35789
+      4 .17 6 .179 .13789 5 .389 2 .3789
+      8 .257 9 6 .237 .237 .35 1 4
+      .1257 3 8 .127 6 4 .5 9 .257
+      6 9 .1257 .127 .1278 .278 .3458 .34578 .23578
+      .27 4 .27 3 5 9 1 6 .278
+      9 8 .3457 .457 .347 1 2 .345 6
+      .235 6 .2345 8 .2349 .23 7 .345 1
+      .12357 .1257 .123457 .24579 .23479 6 .34589 .3458 .3589)"},
+    {"Hidden Single", 15, "r9c7=9", 0,
+     R"(.237 .127 .1237 .12479 .12478 .278 6 .57 .579
+      4 .17 6 .179 3 5 8 2 .79
+      8 5 9 6 .27 .27 3 1 4
+      1 3 8 .27 6 4 5 9 .27
+      6 9 5 .127 .1278 .278 .4 .347 .237
+      .27 4 .27 3 5 9 1 6 8
+      9 8 .347 .457 .47 1 2 .345 6
+      .25 6 .24 8 9 3 7 .45 1
+      .2357 .127 .12347 .2457 .247 6 .49 8 .359)"},
     {"Naked Single", 23, "r4c7=5", 0,
      R"(.12357 .1257 .12357 .12479 .123478 .2378 6 .3578 .3579
       4 .17 6 .179 .1378 5 .389 2 .379
@@ -371,6 +396,110 @@ const StepCase kSteps[] = {
       .35 .345 .4579 8 .257 .1279 .179 .1679 .1369
       6 .579 2 .15 3 .1579 4 .179 8)"},
 };
+
+// A symmetry of the board that keeps every rule: the bands shifted down and the stacks shifted
+// right by whole boxes, then the board transposed or not.
+struct Symmetry {
+  int bands, stacks;
+  bool transposed;
+};
+
+int mapCell(const Symmetry& s, int cell) {
+  int r = cell / 9, c = cell % 9;
+  r = (r / 3 + s.bands) % 3 * 3 + r % 3;
+  c = (c / 3 + s.stacks) % 3 * 3 + c % 3;
+  if (s.transposed) std::swap(r, c);
+  return r * 9 + c;
+}
+
+core::Position mapPosition(const Symmetry& s, const core::Position& p) {
+  core::Position out;
+  for (int c = 0; c < 81; ++c) {
+    out.value[mapCell(s, c)] = p.value[c];
+    out.cand[mapCell(s, c)] = p.cand[c];
+  }
+  return out;
+}
+
+// The conclusions of `step` that some solution of `p` contradicts.
+std::string unsound(const core::Position& p, const core::Step& step) {
+  core::Grid values;
+  core::HintMask allowed[9][9];
+  for (int c = 0; c < 81; ++c) {
+    values[c / 9][c % 9] = p.value[c];
+    allowed[c / 9][c % 9] = p.value[c] ? core::kAllHints : p.cand[c];
+  }
+  // Whether some solution has `cell` holding one of `digits`.
+  auto possible = [&](int cell, unsigned digits) {
+    core::HintMask narrowed[9][9];
+    std::copy(&allowed[0][0], &allowed[0][0] + 81, &narrowed[0][0]);
+    narrowed[cell / 9][cell % 9] = static_cast<core::HintMask>(narrowed[cell / 9][cell % 9] & digits);
+    return core::countFast(values, narrowed).solutions > 0;
+  };
+  std::string bad;
+  for (const core::StepCandidate& v : step.placed)
+    if (possible(v.cell, core::kAllHints & ~(1u << v.digit))) bad += " " + core::cellName(v.cell) + "=" + std::to_string(v.digit);
+  for (const core::StepCandidate& v : step.removed)
+    if (possible(v.cell, 1u << v.digit)) bad += " " + core::cellName(v.cell) + "-" + std::to_string(v.digit);
+  return bad;
+}
+
+// "r5c7=4 r1c2-3" with every cell mapped, as its conclusions one by one.
+std::vector<std::string> mapConclusions(const Symmetry& s, const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i + 6 <= text.size(); i += 7) {
+    const int cell = mapCell(s, (text[i + 1] - '1') * 9 + (text[i + 3] - '1'));
+    out.push_back(core::cellName(cell) + text[i + 4] + text[i + 5]);
+  }
+  return out;
+}
+
+// Whether `conclusion` ("r5c7=4", "r1c2-3") holds in `p`.
+bool holds(const core::Position& p, const std::string& conclusion) {
+  const int cell = (conclusion[1] - '1') * 9 + (conclusion[3] - '1'), digit = conclusion[5] - '0';
+  if (conclusion[4] == '=') return p.value[cell] == digit;
+  return p.value[cell] != digit && !(p.cand[cell] & (1u << digit));
+}
+
+// Every position again under symmetries that take each row, column and box to others, the
+// first and the last among them: a unit loop that stops one short, or a box walked with its
+// rows and columns swapped, then misses the mapped step. Where a position holds several steps
+// as simple, the symmetry may bring another first: the steps as simple as the expected one are
+// taken, each sound, until the expected conclusions all hold.
+TEST(SolverSteps, EachStepIsFoundUnderSymmetriesOfTheBoard) {
+  // Every shift of the bands and of the stacks, transposed or not: each box goes to each.
+  std::vector<Symmetry> symmetries;
+  for (int bands = 0; bands < 3; ++bands)
+    for (int stacks = 0; stacks < 3; ++stacks)
+      for (bool transposed : {false, true})
+        if (bands || stacks || transposed) symmetries.push_back({bands, stacks, transposed});
+  for (const StepCase& c : kSteps) {
+    core::Position p;
+    ASSERT_TRUE(core::positionFromCandidateText(c.grid, p));
+    for (const Symmetry& sym : symmetries) {
+      SCOPED_TRACE(std::string(c.technique) + ", bands +" + std::to_string(sym.bands) + ", stacks +" +
+                   std::to_string(sym.stacks) + (sym.transposed ? ", transposed" : ""));
+      core::SolverOptions options;
+      options.unique = true;
+      options.disabled = c.disabled;
+      const std::vector<std::string> expected = mapConclusions(sym, c.conclusions);
+      core::Position q = mapPosition(sym, p);
+      int taken = 0;
+      auto done = [&] { return std::all_of(expected.begin(), expected.end(), [&](const std::string& e) { return holds(q, e); }); };
+      for (; taken < 40 && !done(); ++taken) {
+        const std::optional<core::Step> step = core::nextStep(q, options);
+        if (!step || step->score > c.score) break;
+        if (taken == 0) {
+          EXPECT_STREQ(core::techniqueInfo(step->technique).name, c.technique);
+          EXPECT_EQ(step->score, c.score);
+        }
+        EXPECT_EQ(unsound(q, *step), "");
+        core::applyStep(q, *step);
+      }
+      EXPECT_TRUE(done()) << c.conclusions << " after " << taken << " steps";
+    }
+  }
+}
 
 TEST(SolverSteps, EachTechniqueIsTheSimplestStepOfItsPosition) {
   bool covered[core::kTechniqueCount] = {};
