@@ -158,3 +158,30 @@ TEST_F(ExplainWindow, RefusedDuringAnAnimation) {
   EXPECT_FALSE(game->explaining());
   EXPECT_EQ(answers.beeps, beeps + 1);
 }
+
+// Along the whole path, the cells tinted are exactly the cells of the rows, columns and boxes
+// a step rests on and the cells it involves: boxes off the diagonal included, where a box
+// walked with its rows and columns swapped would tint the wrong cells.
+TEST_F(ExplainWindow, TheTintCoversTheStepsUnitsAndCellsInEveryBox) {
+  bool offDiagonal = false;
+  for (int n = 0; n < 100; ++n) {
+    ctrlE();
+    if (game->explanation().kind != core::ExplainKind::Step) break;
+    const core::Step& step = game->explanation().step;
+    bool expected[81] = {};
+    for (int i = 0; i < 81; ++i) {
+      const int r = i / 9, c = i % 9, box = 3 * (r / 3) + c / 3;
+      for (std::uint8_t u : step.units) {
+        expected[i] = expected[i] || (u < 9 ? r == u : u < 18 ? c == u - 9 : box == u - 18);
+        offDiagonal = offDiagonal || (u >= 18 && (u - 18) % 4 != 0);
+      }
+    }
+    for (std::uint8_t c : step.cells) expected[c] = true;
+    for (const auto* list : {&step.pattern, &step.placed, &step.removed})
+      for (const core::StepCandidate& p : *list) expected[p.cell] = true;
+    for (int i = 0; i < 81; ++i)
+      EXPECT_EQ(overlay(i).role != CellOverlay::kNone, expected[i]) << step.text << " r" << i / 9 + 1 << "c" << i % 9 + 1;
+    ctrlE();
+  }
+  EXPECT_TRUE(offDiagonal);
+}

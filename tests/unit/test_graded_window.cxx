@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "core/FastSolver.h"
+#include "core/GradedGenerator.h"
 #include "core/Position.h"
 #include "core/Solver.h"
 
@@ -109,6 +110,31 @@ TEST_F(GradedWindow, TheNextPuzzleIsMadeAheadKeptInTheStoreAndShownAtOnce) {
   // Taken: it leaves the store, and the next one is being made.
   EXPECT_FALSE(Sudoku::prefs_.entryExists("graded1"));
   EXPECT_TRUE(game->preparing());
+}
+
+// A user-defined puzzle made ahead for one count is not shown once sudoku.ini asks for another:
+// New Puzzle makes one with the count the menu and the title name.
+TEST_F(GradedWindow, APreparedUserPuzzleOfAnotherCountIsNotShown) {
+  Sudoku::prefs_.set("difficulty", 4);
+  const core::GradedPuzzle made = core::generateGraded(77, 4, 30);
+  ASSERT_EQ(made.givens, 30);
+  std::string puzzle, solution;
+  for (int i = 0; i < 81; ++i) {
+    solution += static_cast<char>('0' + made.solution[i / 9][i % 9]);
+    puzzle += made.given[i / 9][i % 9] ? solution.back() : '.';
+  }
+  Sudoku::prefs_.set("graded4", "77 30 " + puzzle + " " + solution);
+  rebuild();
+  game->loadPrepared();
+  ASSERT_TRUE(game->prepared(4).ready);
+  writeIni("[user]\nGraded=1\nDifficulty=34\n");
+  answers.choices = {1};
+  Sudoku::new_cb(game->menubar(), nullptr);
+  EXPECT_NE(givensText(), puzzle);
+  EXPECT_EQ(givens(), 34);
+  EXPECT_STREQ(Sudoku::items[Sudoku::kMenuUserLevel].label(), "User defined(34)");
+  EXPECT_EQ(std::string(game->label()), "Sudoku - User defined difficulty(34)");
+  expectGraded(4);
 }
 
 TEST_F(GradedWindow, ADamagedPreparedPuzzleIsMadeAgain) {

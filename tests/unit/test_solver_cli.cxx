@@ -41,7 +41,9 @@ CoreRun runCore(const std::string& args, const std::string& input = "", const st
   FILE* err = std::tmpfile();
   if (!err) return run;
   const std::string source = !feed.empty() ? feed + " | " : input.empty() ? "" : "printf '" + input + "' | ";
-  const std::string command = (dir.empty() ? "" : "cd '" + dir + "' && ") + source + SUDOKU_CORE_BIN + " " + args +
+  // A run that takes minutes is broken (a graded dig that never reaches its level): it is
+  // stopped and fails with status 124 instead of hanging the test.
+  const std::string command = (dir.empty() ? "" : "cd '" + dir + "' && ") + source + "timeout 120 " + SUDOKU_CORE_BIN + " " + args +
                               " 2>/dev/fd/" + std::to_string(fileno(err));
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe) {
