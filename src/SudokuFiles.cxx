@@ -8,8 +8,12 @@
 #include "platform/SafeFile.h"
 #include "ui/Dialogs.h"
 
+#include <FL/Fl.H>
+
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 // The text the input box offers: a puzzle of 17 givens.
@@ -80,6 +84,9 @@ void Sudoku::input_cb(Fl_Widget* w, void*) {
 bool Sudoku::tellIfGivensClash() {
   int r1, c1, r2, c2;
   if (!core::findGivenClash(model_.board, r1, c1, r2, c2)) return false;
+  // The player reads the message over the board it is about: drawn first.
+  redraw();
+  if (shown()) Fl::flush();
   ui::message(kGivensClash, r1 + 1, c1 + 1, r2 + 1, c2 + 1, model_.board.cells[r1][c1].value);
   return true;
 }
@@ -107,47 +114,56 @@ void Sudoku::loadgame_cb(Fl_Widget* w, void*) {
   if (!chosen) return;
   const std::string name = chosen;
   game->loadGame(name.c_str());
-  // Whatever the outcome, the level's mark goes and the title follows the board.
-  game->importClearDiffRadios();
-  game->recountGivens();
 }
 
 void Sudoku::loadGame(const char* name) {
+  // What the player is told beyond the design's own report, once all of that is done.
+  std::string told;
+  bool clash = false;
   std::string bytes;
   if (!core::readGameFileBytes(name, bytes)) {
     ui::message(core::kUnableToOpen, ui::shortName(name).c_str());
-    return;
-  }
-  // The game as it is goes to the store first: a bad file brings it back from there.
-  save_pref_game();
-  const core::GameFileLoad load = core::parseGameFile(bytes);
-  if (load.ok()) {
-    model_.board = load.board;
-    model_.imported = 1;
-    prefs_.set("imported", 1);
-    model_.hasSolution = 0;
-    prefs_.set("hassolution", 0);
-    history_.clear();
-    if (tellIfGivensClash()) check_game(true);
-    redraw();
-    return;
-  }
-  if (load.failure == core::LoadFailure::InvalidCharacter) {
-    ui::message(core::kInvalidCharacter, load.position, load.row, load.col);
   } else {
-    std::printf(core::kWrongFormat, load.line, load.text.c_str());
-    std::fflush(stdout);
-    // The design reports this on standard output only; the player, who may have started
-    // the game from a menu, is told in the window as well.
-    ui::message(kNotLoaded, ui::shortName(name).c_str(), load.line + 1,
-                ui::shortName(load.text.c_str(), kShownLineChars).c_str());
+    // The game as it is goes to the store first: a bad file brings it back from there.
+    save_pref_game();
+    const core::GameFileLoad load = core::parseGameFile(bytes);
+    if (load.ok()) {
+      model_.board = load.board;
+      model_.imported = 1;
+      prefs_.set("imported", 1);
+      model_.hasSolution = 0;
+      prefs_.set("hassolution", 0);
+      history_.clear();
+      clash = true;
+    } else {
+      if (load.failure == core::LoadFailure::InvalidCharacter) {
+        ui::message(core::kInvalidCharacter, load.position, load.row, load.col);
+      } else {
+        std::printf(core::kWrongFormat, load.line, load.text.c_str());
+        std::fflush(stdout);
+        // The design reports this on standard output only; the player, who may have started
+        // the game from a menu, is told in the window as well.
+        const std::string file = ui::shortName(name), text = ui::shortName(load.text, kShownLineChars);
+        std::vector<char> message(std::strlen(kNotLoaded) + file.size() + text.size() + 16);
+        std::snprintf(message.data(), message.size(), kNotLoaded, file.c_str(), load.line + 1, text.c_str());
+        told = message.data();
+      }
+      std::printf("%s", core::kQuitReading);
+      std::fflush(stdout);
+      // The restore starts a new history; the game it brings back is the one the player had,
+      // so their moves stay undoable.
+      const GameHistory kept = history_;
+      load_pref_game();
+      history_ = kept;
+    }
   }
-  std::printf("%s", core::kQuitReading);
-  std::fflush(stdout);
-  // The restore starts a new history; the game it brings back is the one the player had, so
-  // their moves stay undoable.
-  const GameHistory kept = history_;
-  load_pref_game();
-  history_ = kept;
   redraw();
+  // Whatever the outcome, the level's mark goes and the title follows the board.
+  importClearDiffRadios();
+  recountGivens();
+  if (clash && tellIfGivensClash()) check_game(true);
+  if (!told.empty()) {
+    if (shown()) Fl::flush();
+    ui::message("%s", told.c_str());
+  }
 }

@@ -7,6 +7,8 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <cstdarg>
 #include <cstdio>
@@ -120,15 +122,53 @@ std::string literalLabel(const std::string& text) {
   return out;
 }
 
-std::string shortName(const std::string& name, std::size_t maxChars) {
-  // Where each character starts: a byte that is not a UTF-8 continuation byte.
+namespace {
+// Where each character of `name` starts: a byte that is not a UTF-8 continuation byte.
+std::vector<std::size_t> characterStarts(const std::string& name) {
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < name.size(); ++i)
     if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
-  if (starts.size() <= maxChars || maxChars < 3) return name;
-  const std::size_t keep = maxChars - 1;  // the ellipsis is one character
-  const std::size_t head = keep / 2, tail = keep - head;
+  return starts;
+}
+
+// `keep` characters of the name (one of them the ellipsis): its first and its last.
+std::string keepEnds(const std::string& name, const std::vector<std::size_t>& starts, std::size_t keep) {
+  const std::size_t head = (keep - 1) / 2, tail = keep - 1 - head;
   return name.substr(0, starts[head]) + "\u2026" + name.substr(starts[starts.size() - tail]);
+}
+
+// What a message box needs beside a file name on its line: its frame and icon (about 80
+// pixels: the box is that much wider than its text), and the words around a name in the
+// message with the most of them.
+constexpr int kMessageFramePixels = 80;
+constexpr const char* kLongestWordsBesideAName = "The saved game could not be read back: the file  is damaged.";
+
+int messageWidth(const std::string& text) {
+  fl_font(fl_message_font_, fl_message_size_ > 0 ? fl_message_size_ : FL_NORMAL_SIZE);
+  return static_cast<int>(fl_width(text.c_str()) + 0.5);
+}
+}  // namespace
+
+std::string shortName(const std::string& name, std::size_t maxChars) {
+  const std::vector<std::size_t> starts = characterStarts(name);
+  if (starts.size() <= maxChars || maxChars < 3) return name;
+  return keepEnds(name, starts, maxChars);
+}
+
+std::string shortName(const std::string& name) {
+  if (!fl_display) return shortName(name, kShortNameChars);
+  int sx, sy, sw, sh;
+  Fl::screen_work_area(sx, sy, sw, sh);
+  const int room = sw - kMessageFramePixels - messageWidth(kLongestWordsBesideAName);
+  if (messageWidth(name) <= room) return name;
+  // The most characters whose shortened name still fits.
+  const std::vector<std::size_t> starts = characterStarts(name);
+  std::size_t fits = 3, wider = starts.size();
+  while (wider - fits > 1) {
+    const std::size_t keep = (fits + wider) / 2;
+    (messageWidth(keepEnds(name, starts, keep)) <= room ? fits : wider) = keep;
+  }
+  return keepEnds(name, starts, fits);
 }
 
 int choice(const char* question, const char* b0, const char* b1, const char* b2) {

@@ -8,8 +8,8 @@
 
 namespace ui {
 
-// The longest file name a message shows whole: at the dialogs' font, well inside the
-// narrowest screen the game fits on.
+// Without a display to measure on, the longest file name a message shows whole: at the
+// dialogs' font, well inside the narrowest screen the game fits on.
 constexpr std::size_t kShortNameChars = 60;
 
 // What a test installs to stand in for the player.
@@ -47,10 +47,14 @@ DialogHandler* setHandler(DialogHandler* handler);
 // (a file name "a@b.su" loses everything from the '@'), so each is doubled.
 std::string literalLabel(const std::string& text);
 
-// A file name as a message shows it: a name longer than `maxChars` characters keeps its
-// beginning and its end, with "…" in the middle, so that the box fits on the screen.
-// Characters are counted, not bytes: a UTF-8 character is never cut.
-std::string shortName(const std::string& name, std::size_t maxChars = kShortNameChars);
+// A file name as a message shows it: whole when it fits on the screen in the message boxes'
+// font, with room for the box and the words around it; else its beginning and its end with
+// "…" in the middle, as much of them as fits. Without a display to measure on, a name of more
+// than kShortNameChars characters is shortened to that many.
+std::string shortName(const std::string& name);
+// The same by a count of characters: at most `maxChars` of them. Characters are counted, not
+// bytes: a UTF-8 character is never cut.
+std::string shortName(const std::string& name, std::size_t maxChars);
 
 // The message is formatted first and then shown literally, so a '%' in a file name shows as is.
 void message(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -51,6 +51,21 @@ class Files(GameTest):
             self.assertEqual([p["readonly0.%d" % c] for c in range(9)], [1] * 9)
             self.assertEqual(p["readonly1.0"], 0)
 
+    def test_a_puzzle_that_breaks_the_rules_is_told_over_its_own_board(self):
+        # The board behind the message is the new one: r1c1 and r1c2 given, all else empty.
+        with Game(prefs={"hassound": 0}) as g:
+            before = g.visible_windows()
+            g.answer("ctrl+i", "11" + "." * 79)
+            box = g.new_window(before, "the breaks-the-rules message")
+            # Out of the way of the board before it is read.
+            g.xdotool("windowmove", "--sync", box, 800, 600, check=False)
+            time.sleep(0.3)
+            shot = g.shot()
+            grey = [(r, c) for r in range(9) for c in range(9) if g.cell_rgb(r, c, shot) != g.colour(FL_LIGHT3)]
+            self.assertEqual(grey, [(0, 0), (0, 1)])
+            g.dismiss(before, "the breaks-the-rules message")
+            g.quit()
+
     def test_save_game_then_load_it_back(self):
         puzzle = SOLUTION[:40] + "." * 41
         with Game(prefs=dict(board_prefs(puzzle, solution=SOLUTION), hassound=0)) as g:
@@ -84,13 +99,17 @@ class Files(GameTest):
             g.key("7")
             # A wrong line is printed, and told in the window too: also for the puzzle with
             # the line feed that echo writes.
+            # The design's own report comes first, whole: its lines on standard output and
+            # the game restored; the window's message after all of it.
             for name, printed in (("lines.su", "wrong format in line 2: [0 1:2]\n"),
                                   ("echoed.sdk", "wrong format in line 1: []\n")):
                 before = g.visible_windows()
+                out = len(g.stdout())
                 g.answer("ctrl+l", os.path.join(g.workdir, name))
-                g.dismiss(before, "the wrong-line message")
-                self.assertIn(printed + "quited reading file", g.stdout())
+                g.new_window(before, "the wrong-line message")
+                self.assertEqual(g.stdout()[out:], printed + "quited reading file")
                 self.assertEqual(g.title(), "Sudoku - Easy")
+                g.dismiss(before, "the wrong-line message")
 
             before = g.visible_windows()
             g.answer("ctrl+l", os.path.join(g.workdir, "short.su"))
@@ -198,6 +217,23 @@ class Files(GameTest):
             self.assertLessEqual(w, 1280)
             self.assertTrue(0 <= x and x + w <= 1280, (x, w))
             g.dismiss(before, "the unable-to-write message")
+            g.quit()
+
+    def test_a_name_that_fits_on_the_screen_is_shown_whole(self):
+        # Both names are far longer than 60 characters and both fit: shown whole, the longer
+        # one makes the wider box.
+        with Game(prefs={"hassound": 0}) as g:
+            widths = []
+            for length in (20, 50):
+                target = os.path.join(g.workdir, "missing-" + "n" * length, "game.su")
+                before = g.visible_windows()
+                g.answer("ctrl+a", target)
+                box = g.new_window(before, "the unable-to-write message")
+                time.sleep(0.3)
+                widths.append(g.geometry(box)[2])
+                g.dismiss(before, "the unable-to-write message")
+            self.assertGreater(widths[1] - widths[0], 150, widths)
+            self.assertLessEqual(widths[1], 1280)
             g.quit()
 
 
