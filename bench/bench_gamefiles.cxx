@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/GameFiles.h"
+#include "platform/ReadFile.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void BM_LoadMegabyteOfNoise(benchmark::State& state) {
   close(fd);
   std::string bytes;
   for (auto _ : state) {
-    if (!written || !core::readGameFileBytes(name, bytes)) {
+    if (!written || platform::readRegularFile(name, core::kGameFileReadCap, bytes) != platform::ReadResult::Read) {
       state.SkipWithError("cannot read the noise back");
       break;
     }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "support/BenchClock.h"
-#include "core/GradedGenerator.h"
+#include "solver/GradedGenerator.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void measure(const Row& row, int userCount, long first, int seeds) {
   int offLevel = 0;
   for (long seed = first; seed < first + seeds; ++seed) {
     const double c0 = cpuMs(), w0 = wallMs();
-    const core::GradedPuzzle p = core::generateGraded(seed, row.level, userCount);
+    const solver::GradedPuzzle p = solver::generateGraded(seed, row.level, userCount);
     const double c = cpuMs() - c0;
     wall.push_back(wallMs() - w0);
     cpu.push_back(c);
@@ -77,7 +77,7 @@ void cancelLatency(const Row& row, int userCount, long first, int seeds) {
       setAt = wallMs();
       cancel = true;
     });
-    const core::GradedPuzzle p = core::generateGraded(seed, row.level, userCount, &cancel);
+    const solver::GradedPuzzle p = solver::generateGraded(seed, row.level, userCount, &cancel);
     const double end = wallMs();
     setter.join();
     if (!p.cancelled) continue;

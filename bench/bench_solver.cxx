@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Solver.h"
+#include "solver/Solver.h"
 #include "support/TestData.h"
 
 namespace {
@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Puzzle {
   double rating;
-  core::Position start;
+  solver::Position start;
 };
 
 const std::vector<Puzzle>& puzzles() {
@@ -28,25 +28,25 @@ const std::vector<Puzzle>& puzzles() {
     for (const testdata::RatedPuzzle& r : testdata::ratedPuzzles()) {
       Puzzle p;
       p.rating = r.rating;
-      if (core::positionFromText(r.puzzle, p.start)) v.push_back(p);
+      if (solver::positionFromText(r.puzzle, p.start)) v.push_back(p);
     }
     return v;
   }();
   return all;
 }
 
-core::SolverOptions uniqueOptions() {
-  core::SolverOptions options;
+solver::SolverOptions uniqueOptions() {
+  solver::SolverOptions options;
   options.unique = true;  // every rated puzzle has one solution
   return options;
 }
 
 void BM_GradeAllRated(benchmark::State& state) {
-  const core::SolverOptions options = uniqueOptions();
+  const solver::SolverOptions options = uniqueOptions();
   int steps = 0;
   for (auto _ : state)
     for (const Puzzle& p : puzzles()) {
-      const core::Grade g = core::grade(p.start, options);
+      const solver::Grade g = solver::grade(p.start, options);
       steps += g.steps;
       benchmark::DoNotOptimize(g);
     }
@@ -59,15 +59,15 @@ BENCHMARK(BM_GradeAllRated)->Unit(benchmark::kMillisecond);
 // The first forcing chain of the hardest rated puzzle: a step at its most expensive, when
 // every cheaper technique has looked and found nothing.
 void BM_FirstForcingStepOfHardest(benchmark::State& state) {
-  const core::SolverOptions options = uniqueOptions();
+  const solver::SolverOptions options = uniqueOptions();
   const Puzzle& hardest = *std::max_element(puzzles().begin(), puzzles().end(),
                                             [](const Puzzle& a, const Puzzle& b) { return a.rating < b.rating; });
-  core::Position p = hardest.start;
-  while (std::optional<core::Step> s = core::nextStep(p, options)) {
-    if (s->score >= core::techniqueInfo(core::Technique::ForcingChain).score) break;
-    core::applyStep(p, *s);
+  solver::Position p = hardest.start;
+  while (std::optional<solver::Step> s = solver::nextStep(p, options)) {
+    if (s->score >= solver::techniqueInfo(solver::Technique::ForcingChain).score) break;
+    solver::applyStep(p, *s);
   }
-  for (auto _ : state) benchmark::DoNotOptimize(core::nextStep(p, options));
+  for (auto _ : state) benchmark::DoNotOptimize(solver::nextStep(p, options));
 }
 BENCHMARK(BM_FirstForcingStepOfHardest)->Unit(benchmark::kMillisecond);
 
@@ -85,7 +85,7 @@ std::string timeText(double s) {
 }
 
 void summary() {
-  const core::SolverOptions options = uniqueOptions();
+  const solver::SolverOptions options = uniqueOptions();
   std::vector<double> gradeTimes, stepTimes;
   double worstRating = 0, solveSeconds = 0;
   long steps = 0;
@@ -94,21 +94,21 @@ void summary() {
     double best = 1e9;
     for (int run = 0; run < 3; ++run) {
       const Clock::time_point t = Clock::now();
-      benchmark::DoNotOptimize(core::grade(p.start, options));
+      benchmark::DoNotOptimize(solver::grade(p.start, options));
       best = std::min(best, since(t));
     }
     if (gradeTimes.empty() || best > *std::max_element(gradeTimes.begin(), gradeTimes.end())) worstRating = p.rating;
     gradeTimes.push_back(best);
-    core::Position pos = p.start;
+    solver::Position pos = p.start;
     while (true) {
       const Clock::time_point t = Clock::now();
-      std::optional<core::Step> s = core::nextStep(pos, options);
+      std::optional<solver::Step> s = solver::nextStep(pos, options);
       const double took = since(t);
       solveSeconds += took;
       if (!s) break;
       stepTimes.push_back(took);
       ++steps;
-      core::applyStep(pos, *s);
+      solver::applyStep(pos, *s);
     }
   }
   std::sort(gradeTimes.begin(), gradeTimes.end());

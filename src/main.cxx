@@ -1,9 +1,9 @@
 // Entry point: one game window, shown, its stored game restored, then the event loop.
-#include "Sudoku.h"
+#include "window/Sudoku.h"
 #include "platform/FileLock.h"
 #include "platform/SafeFile.h"
 #include "platform/Signals.h"
-#include "ui/Dialogs.h"
+#include "window/Dialogs.h"
 
 #include <FL/Fl.H>
 

@@ -5,17 +5,18 @@
 // cell) or the name of a game or puzzle file, read as "Load Game" reads it (givens, the
 // player's values and hints). Boards are printed as game files: the puzzle line, then one
 // "r,c:v" line per cell with its hints.
-#include "GetIniValue.h"
-#include "core/CellSet.h"
+#include "solver/CellSet.h"
 #include "core/Counter.h"
-#include "core/Explain.h"
+#include "solver/Explain.h"
 #include "core/FastSolver.h"
 #include "core/GameFiles.h"
 #include "core/Generator.h"
-#include "core/GradedGenerator.h"
+#include "core/IniText.h"
+#include "solver/GradedGenerator.h"
 #include "core/Printout.h"
 #include "core/Rules.h"
-#include "core/Solver.h"
+#include "platform/ReadFile.h"
+#include "solver/Solver.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +68,19 @@ int usage() {
   return 2;
 }
 
+// The first `cap` bytes of a regular file; false for anything else (a pipe, a device, a
+// folder), which would stall or flood the tool.
+bool readFile(const std::string& path, std::size_t cap, std::string& bytes) {
+  return platform::readRegularFile(path, cap, bytes) == platform::ReadResult::Read;
+}
+
+// The settings file of the folder the tool runs in, as the game reads it.
+std::string iniText() {
+  std::string text;
+  readFile("sudoku.ini", core::kIniReadCap, text);
+  return text;
+}
+
 bool isBoardText(const std::string& text) {
   if (text.size() != 81) return false;
   for (char ch : text)
@@ -113,7 +127,7 @@ std::string readBoardOrWhy(const std::string& arg, core::Board& board) {
     return "";
   }
   std::string bytes;
-  if (plain && core::readGameFileBytes(arg, bytes)) {
+  if (plain && readFile(arg, core::kGameFileReadCap, bytes)) {
     const core::GameFileLoad load = core::parseGameFile(bytes);
     char text[160];
     switch (load.failure) {
@@ -144,7 +158,7 @@ std::string readBoardOrWhy(const std::string& arg, core::Board& board) {
 bool readBoard(const char* arg, core::Board& board) {
   if (readBoardOrWhy(arg, board).empty()) return true;
   std::string bytes;
-  if (!core::readGameFileBytes(arg, bytes)) {
+  if (!readFile(arg, core::kGameFileReadCap, bytes)) {
     std::printf(core::kUnableToOpen, arg);
     return false;
   }
@@ -165,11 +179,11 @@ bool readBoard(const char* arg, core::Board& board) {
 
 int generate(int level, long seed, bool graded) {
   if (level < 0 || level > 4) return usage();
-  const int userCount = level == 4 ? userDefinedGivens("sudoku.ini") : 28;
+  const int userCount = level == 4 ? core::userDefinedGivens(iniText()) : 28;
   int solution[9][9];
   bool given[9][9];
   if (graded) {
-    const core::GradedPuzzle p = core::generateGraded(seed, level, userCount);
+    const solver::GradedPuzzle p = solver::generateGraded(seed, level, userCount);
     std::memcpy(solution, p.solution, sizeof solution);
     std::memcpy(given, p.given, sizeof given);
   } else {
@@ -234,7 +248,7 @@ int import(const char* text) {
 
 int print(int kind, const char* size, const core::Board& board) {
   core::PrintSettings settings;
-  core::readOfflineIni(settings, "sudoku.ini");
+  core::readOfflineIni(settings, iniText());
   // The size named here wins over the ini file's.
   if (std::strcmp(size, "dot") == 0)
     settings.size = core::kPrintDot;
@@ -257,9 +271,9 @@ std::string puzzleProblem(const core::Board& board, core::Grid& solution) {
   for (int a = 0; a < core::kCells; ++a) {
     const int v = values[core::rowOf(a)][core::colOf(a)];
     if (v == 0) continue;
-    for (int b : core::kTables.peers[a])
+    for (int b : solver::kTables.peers[a])
       if (b > a && values[core::rowOf(b)][core::colOf(b)] == v)
-        return "the board breaks the rules: " + core::cellName(a) + " and " + core::cellName(b) + " both hold " +
+        return "the board breaks the rules: " + solver::cellName(a) + " and " + solver::cellName(b) + " both hold " +
                std::to_string(v);
   }
   const core::FastCount count = core::countFast(values);
@@ -277,18 +291,18 @@ int explain(const char* arg) {
   // Marks that leave out what a cell needs would lead the techniques astray: refused as
   // Ctrl+E refuses them.
   if (problem.empty())
-    if (const std::optional<core::Explanation> mistake = core::boardMistake(game)) problem = mistake->sentence;
+    if (const std::optional<solver::Explanation> mistake = solver::boardMistake(game)) problem = mistake->sentence;
   if (!problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 2;
   }
-  core::SolverOptions options;
+  solver::SolverOptions options;
   options.unique = true;
-  core::Position position = core::positionFromBoard(game.board);
-  while (std::optional<core::Step> step = core::nextStep(position, options)) {
-    std::printf("%s: %s | %s\n", core::techniqueInfo(step->technique).name, core::conclusionText(*step).c_str(),
+  solver::Position position = solver::positionFromBoard(game.board);
+  while (std::optional<solver::Step> step = solver::nextStep(position, options)) {
+    std::printf("%s: %s | %s\n", solver::techniqueInfo(step->technique).name, solver::conclusionText(*step).c_str(),
                 step->text.c_str());
-    core::applyStep(position, *step);
+    solver::applyStep(position, *step);
   }
   const bool solved = position.full();
   std::printf("%s\n", solved ? "solved" : "stuck");
@@ -308,12 +322,12 @@ bool gradeOne(const std::string& arg, const std::string& where) {
   }
   core::Grid values;
   board.values(values);
-  core::SolverOptions options;
+  solver::SolverOptions options;
   options.unique = true;
-  const core::Grade g = core::grade(core::positionFromValues(values), options);
-  const char* hardest = !g.solved ? "stuck" : g.hardest == core::Technique::Count ? "none"
-                                                                                  : core::techniqueInfo(g.hardest).name;
-  std::printf("%d.%d\t%s\t%s\n", g.score / 10, g.score % 10, core::tierName(g.tier), hardest);
+  const solver::Grade g = solver::grade(solver::positionFromValues(values), options);
+  const char* hardest = !g.solved ? "stuck" : g.hardest == solver::Technique::Count ? "none"
+                                                                                  : solver::techniqueInfo(g.hardest).name;
+  std::printf("%d.%d\t%s\t%s\n", g.score / 10, g.score % 10, solver::tierName(g.tier), hardest);
   return true;
 }
 

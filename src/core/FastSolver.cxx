@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/CellSet.h"
+#include "core/Units.h"
 
 namespace core {
 
@@ -23,7 +23,7 @@ bool place(State& s, int cell, int d) {
   s.cand[cell] = 0;
   --s.open;
   const std::uint16_t keep = static_cast<std::uint16_t>(~(1u << d));
-  for (int q : kTables.peers[cell]) s.cand[q] &= keep;
+  for (int q : kUnitTables.peers[cell]) s.cand[q] &= keep;
   return true;
 }
 
@@ -42,7 +42,7 @@ bool settle(State& s) {
     }
     for (int u = 0; u < kUnits; ++u) {
       unsigned once = 0, twice = 0, placed = 0;
-      for (int c : kTables.unitCells[u]) {
+      for (int c : kUnitTables.unitCells[u]) {
         twice |= once & s.cand[c];
         once |= s.cand[c];
         placed |= 1u << s.value[c];
@@ -50,7 +50,7 @@ bool settle(State& s) {
       if (((once | placed) & 0x3FEu) != 0x3FEu) return false;
       for (unsigned m = once & ~twice & 0x3FEu; m; m &= m - 1) {
         const int d = __builtin_ctz(m);
-        for (int c : kTables.unitCells[u])
+        for (int c : kUnitTables.unitCells[u])
           if (s.cand[c] & (1u << d)) {
             if (!place(s, c, d)) return false;
             again = true;

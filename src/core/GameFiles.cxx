@@ -2,7 +2,6 @@
 // memory, line by line, with the game's own rules for where a line and the reading end.
 #include "core/GameFiles.h"
 
-#include "platform/ReadFile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -164,12 +163,6 @@ GameFileLoad parseGameFile(const std::string& bytes) {
     applyCellLine(line, load.board);
   }
   return load;
-}
-
-bool readGameFileBytes(const std::string& path, std::string& bytes) {
-  // A named pipe, a socket or a device is refused unopened for reading: waiting for a writer
-  // would freeze the game for good.
-  return platform::readRegularFile(path, kGameFileReadCap, bytes) == platform::ReadResult::Read;
 }
 
 }  // namespace core

@@ -93,15 +93,11 @@ constexpr std::size_t kMaxLineLength = 84;
 // included): a cell holds no other value or hint, and nothing of a failed line is stored.
 GameFileLoad parseGameFile(const std::string& bytes);
 
-// More than the reader can ever take: 82 lines of kMaxLineLength characters with "\r\n",
-// or one cut line. What lies beyond it cannot change the result, so a large or endless file
-// costs no more than this.
+// How much of a game or puzzle file a caller reads (a bounded read of a regular file only: a
+// pipe or a device would stall the game): more than the reader can ever take, 82 lines of
+// kMaxLineLength characters with "\r\n", or one cut line. What lies beyond it cannot change
+// the result, so a large or endless file costs no more than this.
 constexpr std::size_t kGameFileReadCap = 64 * 1024;
 static_assert(kGameFileReadCap > 82 * (kMaxLineLength + 2), "the cap must hold a whole game");
-
-// The first kGameFileReadCap bytes of the file named `path`, exactly as given. False when the
-// file cannot be opened or read, or is no regular file (a folder, a named pipe, a device):
-// the window then shows kUnableToOpen.
-bool readGameFileBytes(const std::string& path, std::string& bytes);
 
 }  // namespace core

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "GetIniValue.h"
+#include "core/IniText.h"
 
 namespace core {
 
@@ -37,11 +37,9 @@ bool sameIgnoringCase(const char* a, const char* b) {
 
 // Looks up one pattern key; the pattern changes only when the file holds all of it.
 template <std::size_t L>
-void readPattern(Pattern<L>& pattern, const char* key, const char* iniFile) {
-  char section[] = "saveOffline";
-  std::string k = key, file = iniFile;
+void readPattern(Pattern<L>& pattern, const char* key, const std::string& iniText) {
   char buffer[1025] = {};
-  GetIniString(section, k.data(), buffer, 1024, file.data());
+  iniString(iniText, "saveOffline", key, buffer, 1024);
   pattern.assign(buffer);
 }
 
@@ -166,11 +164,9 @@ std::vector<std::string> utf8Characters(const std::string& text) {
   return out;
 }
 
-void readOfflineIni(PrintSettings& settings, const char* iniFile) {
-  char section[] = "saveOffline", key[] = "Size";
-  std::string file = iniFile;
+void readOfflineIni(PrintSettings& settings, const std::string& iniText) {
   char size[7] = {};
-  GetIniString(section, key, size, 6, file.data());
+  iniString(iniText, "saveOffline", "Size", size, 6);
   if (sameIgnoringCase(size, "dot"))
     settings.size = kPrintDot;
   else if (sameIgnoringCase(size, "normal"))
@@ -180,10 +176,10 @@ void readOfflineIni(PrintSettings& settings, const char* iniFile) {
   else
     settings.size = kPrintNormal;
 
-  readPattern(settings.puzzle9, "Puzzle9", iniFile);
-  readPattern(settings.value9, "Value9", iniFile);
-  readPattern(settings.bigpuzzle49, "BigPuzzle49", iniFile);
-  readPattern(settings.bigvalue49, "BigValue49", iniFile);
+  readPattern(settings.puzzle9, "Puzzle9", iniText);
+  readPattern(settings.value9, "Value9", iniText);
+  readPattern(settings.bigpuzzle49, "BigPuzzle49", iniText);
+  readPattern(settings.bigvalue49, "BigValue49", iniText);
 }
 
 std::string printout(const Board& board, int kind, const PrintSettings& settings) {

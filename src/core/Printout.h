@@ -71,13 +71,13 @@ struct PrintSettings {
       detail::pattern<49>("/-----\\|     ||     ||  V  ||     ||     |\\-----/");
 };
 
-// Reloads `settings` from section saveOffline of the ini file `iniFile`, as before every
+// Reloads `settings` from section saveOffline of the settings file's text, as before every
 // drawing. The size is always recomputed: "dot", "normal" or "big" in any letter case, and
 // anything else (also a missing key or file) gives normal. A pattern is replaced only by a
 // value of its full length in characters (longer values give their first 9 or 49
 // characters); otherwise
 // the one already in `settings` stays, so a custom pattern outlives the removal of its key.
-void readOfflineIni(PrintSettings& settings, const char* iniFile);
+void readOfflineIni(PrintSettings& settings, const std::string& iniText);
 
 // The whole drawing file for `board`: the kind line, the size line, the grid, two empty lines
 // and the closing line, with "\n" line ends (the caller opens the file in text mode).

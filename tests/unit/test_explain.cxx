@@ -1,7 +1,7 @@
 // "Explain the next step" without a window: mistakes come before steps, the player's marks
 // are candidates but not trusted, a puzzle with several solutions gets no step that rests on
 // one solution and ends with a value offered, and following the explanations solves.
-#include "core/Explain.h"
+#include "solver/Explain.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using core::ExplainKind;
+using solver::ExplainKind;
 using testboards::board;
 
 // Rated 3.2: an X-Wing is the hardest step.
@@ -55,13 +55,13 @@ TEST(Explain, MistakesComeFirstAndSayWhatIsWrong) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const core::Explanation e = core::explainNext(gameOf(c.puzzle, c.values));
+    const solver::Explanation e = solver::explainNext(gameOf(c.puzzle, c.values));
     EXPECT_EQ(e.kind, c.kind);
     EXPECT_EQ(e.cells, c.cells);
     EXPECT_EQ(e.sentence, c.sentence);
     // Nothing to apply.
     core::Board b = board(c.puzzle, c.values);
-    EXPECT_TRUE(core::applyExplanation(b, e).empty());
+    EXPECT_TRUE(solver::applyExplanation(b, e).empty());
   }
 }
 
@@ -70,7 +70,7 @@ TEST(Explain, MarksAreCandidatesButNotTakenOnTrust) {
   // Marks on r1c2 that leave out its 3: a mistake on that cell, before any step.
   g.board.cells[0][1].setHint(2);
   g.board.cells[0][1].setHint(7);
-  core::Explanation e = core::explainNext(g);
+  solver::Explanation e = solver::explainNext(g);
   EXPECT_EQ(e.kind, ExplainKind::Mistake);
   EXPECT_EQ(e.cells, std::vector<std::uint8_t>{1});
   EXPECT_EQ(e.sentence, "Mistake: the pencil marks of r1c2 leave out the value this cell needs.");
@@ -80,7 +80,7 @@ TEST(Explain, MarksAreCandidatesButNotTakenOnTrust) {
   g.board.cells[0][1].hints = 0;
   g.board.cells[0][1].setHint(3);
   g.board.cells[0][1].setHint(9);  // r1c1 holds 9
-  e = core::explainNext(g);
+  e = solver::explainNext(g);
   ASSERT_EQ(e.kind, ExplainKind::Step);
   EXPECT_EQ(e.position.cand[1], 1u << 3);
   EXPECT_EQ(e.position.cand[2], (1u << 2) | (1u << 4) | (1u << 7));
@@ -91,16 +91,16 @@ TEST(Explain, FollowingTheExplanationsSolvesAndEachStepIsSound) {
   int steps = 0;
   bool removedAny = false;
   for (; steps < 200; ++steps) {
-    const core::Explanation e = core::explainNext(g);
+    const solver::Explanation e = solver::explainNext(g);
     if (e.kind == ExplainKind::Solved) break;
     ASSERT_EQ(e.kind, ExplainKind::Step) << e.sentence;
-    for (const core::StepCandidate& p : e.step.placed) EXPECT_EQ(kSolution[p.cell] - '0', p.digit);
-    for (const core::StepCandidate& p : e.step.removed) EXPECT_NE(kSolution[p.cell] - '0', p.digit);
+    for (const solver::StepCandidate& p : e.step.placed) EXPECT_EQ(kSolution[p.cell] - '0', p.digit);
+    for (const solver::StepCandidate& p : e.step.removed) EXPECT_NE(kSolution[p.cell] - '0', p.digit);
     const core::Board before = g.board;
-    core::applyExplanation(g.board, e);
+    solver::applyExplanation(g.board, e);
     // Every step changes what the player sees: a value, or marks.
     EXPECT_FALSE(before.sameContent(g.board)) << e.sentence;
-    for (const core::StepCandidate& p : e.step.removed) {
+    for (const solver::StepCandidate& p : e.step.removed) {
       removedAny = true;
       const core::Cell& cell = g.board.cells[p.cell / 9][p.cell % 9];
       if (cell.value == 0) {
@@ -125,7 +125,7 @@ TEST(Explain, SeveralSolutionsGetNoUniquenessStepAndEndWithAnOffer) {
   g.hasSolution = 1;
   bool offered = false;
   for (int steps = 0; steps < 200 && !offered; ++steps) {
-    const core::Explanation e = core::explainNext(g);
+    const solver::Explanation e = solver::explainNext(g);
     ASSERT_NE(e.kind, ExplainKind::Mistake) << e.sentence;
     if (e.kind == ExplainKind::Solved) break;
     if (e.kind == ExplainKind::Offer) {
@@ -134,21 +134,21 @@ TEST(Explain, SeveralSolutionsGetNoUniquenessStepAndEndWithAnOffer) {
       ASSERT_EQ(e.step.placed.size(), 1u);
       EXPECT_EQ(e.step.placed[0].digit, kSolution[e.step.placed[0].cell] - '0');
     } else {
-      EXPECT_FALSE(core::techniqueInfo(e.step.technique).needsUnique) << e.sentence;
+      EXPECT_FALSE(solver::techniqueInfo(e.step.technique).needsUnique) << e.sentence;
     }
-    core::applyExplanation(g.board, e);
+    solver::applyExplanation(g.board, e);
   }
   EXPECT_TRUE(offered);
 }
 
 TEST(Explain, TheGradeOfThePuzzleComesFromItsGivens) {
-  EXPECT_EQ(core::puzzleGradeText(board(kPuzzle)), "Puzzle grade: Hard (3.2), hardest step: X-Wing.");
+  EXPECT_EQ(solver::puzzleGradeText(board(kPuzzle)), "Puzzle grade: Hard (3.2), hardest step: X-Wing.");
   // The player's values do not change the grade.
-  EXPECT_EQ(core::puzzleGradeText(board(kPuzzle, std::string(1, '.') + "3")),
+  EXPECT_EQ(solver::puzzleGradeText(board(kPuzzle, std::string(1, '.') + "3")),
             "Puzzle grade: Hard (3.2), hardest step: X-Wing.");
-  EXPECT_EQ(core::puzzleGradeText(board(std::string(81, '.'))),
+  EXPECT_EQ(solver::puzzleGradeText(board(std::string(81, '.'))),
             "Puzzle grade: none, the puzzle has more than one solution.");
-  EXPECT_EQ(core::puzzleGradeText(board("11" + std::string(79, '.'))),
+  EXPECT_EQ(solver::puzzleGradeText(board("11" + std::string(79, '.'))),
             "Puzzle grade: none, the puzzle has no solution.");
 }
 

@@ -2,6 +2,7 @@
 // files (how lines and the reading end, what fails and where), the typed-string import, the
 // writers' formats and a save-then-load round trip, and the bounded file read.
 #include "core/GameFiles.h"
+#include "platform/ReadFile.h"
 
 #include <gtest/gtest.h>
 
@@ -305,17 +306,22 @@ TEST(GameFileWriter, SaveThenLoadRestoresWhatTheFileKeeps) {
 
 // ---- reading the file ----
 
+// A game file as the game reads it: a bounded read of a regular file.
+bool readGame(const std::string& path, std::string& bytes) {
+  return platform::readRegularFile(path, core::kGameFileReadCap, bytes) == platform::ReadResult::Read;
+}
+
 TEST(GameFileRead, ReportsWhatCannotBeOpenedAndReadsAtMostTheCap) {
   std::string dir = ::testing::TempDir() + "gamefiles-XXXXXX";
   ASSERT_NE(mkdtemp(dir.data()), nullptr);
   std::string bytes = "left over";
-  EXPECT_FALSE(core::readGameFileBytes(dir + "/missing.su", bytes));
+  EXPECT_FALSE(readGame(dir + "/missing.su", bytes));
   EXPECT_TRUE(bytes.empty());
-  EXPECT_FALSE(core::readGameFileBytes(dir, bytes));  // a folder
+  EXPECT_FALSE(readGame(dir, bytes));  // a folder
 
   const std::string small = dir + "/small 100% 'game'.su";
   std::ofstream(small, std::ios::binary) << kExample << "\n0,0:5";
-  ASSERT_TRUE(core::readGameFileBytes(small, bytes));
+  ASSERT_TRUE(readGame(small, bytes));
   EXPECT_EQ(bytes, kExample + "\n0,0:5");
 
   // A megabyte of noise: only the cap is read (bench_gamefiles times it).
@@ -326,7 +332,7 @@ TEST(GameFileRead, ReportsWhatCannotBeOpenedAndReadsAtMostTheCap) {
     for (char& ch : junk) ch = static_cast<char>(rng());
     std::ofstream(noise, std::ios::binary) << junk;
   }
-  ASSERT_TRUE(core::readGameFileBytes(noise, bytes));
+  ASSERT_TRUE(readGame(noise, bytes));
   EXPECT_EQ(bytes.size(), core::kGameFileReadCap);
   EXPECT_FALSE(core::parseGameFile(bytes).ok());
 

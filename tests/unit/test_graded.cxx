@@ -15,8 +15,8 @@
 
 #include "core/Counter.h"
 #include "core/FastSolver.h"
-#include "core/GradedGenerator.h"
-#include "core/Position.h"
+#include "solver/GradedGenerator.h"
+#include "solver/Position.h"
 
 namespace {
 
@@ -50,35 +50,35 @@ class Watchdog {
   std::thread thread_;  // last: it starts once the members above exist
 };
 
-std::string puzzleText(const core::GradedPuzzle& p) {
+std::string puzzleText(const solver::GradedPuzzle& p) {
   std::string s;
   for (int r = 0; r < N; ++r)
     for (int c = 0; c < N; ++c) s += p.given[r][c] ? static_cast<char>('0' + p.solution[r][c]) : '.';
   return s;
 }
 
-std::string solutionText(const core::GradedPuzzle& p) {
+std::string solutionText(const solver::GradedPuzzle& p) {
   std::string s;
   for (int r = 0; r < N; ++r)
     for (int c = 0; c < N; ++c) s += static_cast<char>('0' + p.solution[r][c]);
   return s;
 }
 
-void givensOf(const core::GradedPuzzle& p, int (&values)[N][N]) {
+void givensOf(const solver::GradedPuzzle& p, int (&values)[N][N]) {
   for (int r = 0; r < N; ++r)
     for (int c = 0; c < N; ++c) values[r][c] = p.given[r][c] ? p.solution[r][c] : 0;
 }
 
-core::Grade gradeOf(const int (&values)[N][N]) {
-  core::SolverOptions options;
+solver::Grade gradeOf(const int (&values)[N][N]) {
+  solver::SolverOptions options;
   options.unique = true;
-  return core::grade(core::positionFromValues(values), options);
+  return solver::grade(solver::positionFromValues(values), options);
 }
 
 // What a puzzle promises at every level: a valid full solution, as many givens as flags,
 // the givens symmetric under a half turn, one solution (the fast check and the game's own
 // counter agree), and the grade the solver gives the givens alone.
-void expectSound(const core::GradedPuzzle& p) {
+void expectSound(const solver::GradedPuzzle& p) {
   ASSERT_FALSE(p.cancelled);
   int values[N][N];
   givensOf(p, values);
@@ -97,7 +97,7 @@ void expectSound(const core::GradedPuzzle& p) {
   EXPECT_EQ(std::memcmp(fast.solution, p.solution, sizeof p.solution), 0) << "the solution is not the puzzle's";
   EXPECT_EQ(core::countSolutions(values).solutions, 1) << puzzleText(p);
 
-  const core::Grade g = gradeOf(values);
+  const solver::Grade g = gradeOf(values);
   EXPECT_EQ(p.grade.tier, g.tier);
   EXPECT_EQ(p.grade.score, g.score);
   EXPECT_EQ(p.grade.hardest, g.hardest);
@@ -106,7 +106,7 @@ void expectSound(const core::GradedPuzzle& p) {
 }
 
 // No symmetric pair of givens (nor the centre) can go without a second solution.
-void expectMinimal(const core::GradedPuzzle& p) {
+void expectMinimal(const solver::GradedPuzzle& p) {
   int values[N][N];
   givensOf(p, values);
   for (int cell = 0; cell <= 40; ++cell) {
@@ -132,14 +132,14 @@ TEST(GradedLevels, EveryLevelKeepsItsPromiseOnManySeeds) {
     std::set<std::string> puzzles, solutions;
     for (long seed = 1; seed <= c.seeds; ++seed) {
       SCOPED_TRACE("level " + std::to_string(c.level) + ", seed " + std::to_string(seed));
-      const core::GradedPuzzle p = core::generateGraded(seed, c.level, 28, &watchdog.flag);
+      const solver::GradedPuzzle p = solver::generateGraded(seed, c.level, 28, &watchdog.flag);
       expectSound(p);
       EXPECT_TRUE(p.grade.solved) << puzzleText(p);
-      EXPECT_EQ(p.grade.tier, static_cast<core::Tier>(c.level)) << puzzleText(p);
+      EXPECT_EQ(p.grade.tier, static_cast<solver::Tier>(c.level)) << puzzleText(p);
       EXPECT_LE(p.givens, c.mostGivens);
       if (c.level == 3) expectMinimal(p);
 
-      const core::GradedPuzzle again = core::generateGraded(seed, c.level, 28, &watchdog.flag);
+      const solver::GradedPuzzle again = solver::generateGraded(seed, c.level, 28, &watchdog.flag);
       EXPECT_EQ(puzzleText(again), puzzleText(p));
       EXPECT_EQ(solutionText(again), solutionText(p));
       EXPECT_TRUE(puzzles.insert(puzzleText(p)).second) << "another seed made this puzzle";
@@ -160,52 +160,52 @@ TEST(GradedLevels, SeedNamesThePuzzleEverywhere) {
   };
   Watchdog watchdog(std::chrono::seconds(30));
   for (const auto& c : cases)
-    EXPECT_EQ(puzzleText(core::generateGraded(1700000000L, c.level, c.count, &watchdog.flag)), c.puzzle) << c.level;
+    EXPECT_EQ(puzzleText(solver::generateGraded(1700000000L, c.level, c.count, &watchdog.flag)), c.puzzle) << c.level;
 }
 
 TEST(GradedUser, ReachesTheCountWithOneSolution) {
   for (int count : {80, 79, 50, 28, 27, 24})
     for (long seed : {3L, 1700000000L}) {
       SCOPED_TRACE("count " + std::to_string(count) + ", seed " + std::to_string(seed));
-      const core::GradedPuzzle p = core::generateGraded(seed, 4, count);
+      const solver::GradedPuzzle p = solver::generateGraded(seed, 4, count);
       expectSound(p);
       EXPECT_EQ(p.givens, count);
       EXPECT_EQ(p.given[4][4], count % 2 == 1) << "only the centre makes an odd count";
     }
-  EXPECT_EQ(core::generateGraded(3, 4, 1000).givens, 80);
+  EXPECT_EQ(solver::generateGraded(3, 4, 1000).givens, 80);
 }
 
 // Seventeen symmetric givens are beyond any dig: the puzzle comes with the fewest givens the
 // digs reached, an odd count like the one asked for, as deep as digs usually go. Every count
 // out of reach asks for the same digs, so 1 (and -5, read as 1) gives the same puzzle.
 TEST(GradedUser, BelowWhatADigReachesGivesTheNearestCount) {
-  const core::GradedPuzzle p = core::generateGraded(11, 4, 17);
+  const solver::GradedPuzzle p = solver::generateGraded(11, 4, 17);
   expectSound(p);
   EXPECT_GE(p.givens, 17);
   EXPECT_LE(p.givens, 25);
   EXPECT_EQ(p.givens % 2, 1);
-  EXPECT_EQ(puzzleText(core::generateGraded(11, 4, 1)), puzzleText(p));
-  EXPECT_EQ(puzzleText(core::generateGraded(11, 4, -5)), puzzleText(p));
+  EXPECT_EQ(puzzleText(solver::generateGraded(11, 4, 1)), puzzleText(p));
+  EXPECT_EQ(puzzleText(solver::generateGraded(11, 4, -5)), puzzleText(p));
 }
 
 TEST(GradedCancel, AFlagAlreadySetEndsTheWorkAtOnce) {
   const std::atomic<bool> cancel{true};
   for (int level = 0; level <= 4; ++level) {
     const Clock::time_point start = Clock::now();
-    const core::GradedPuzzle p = core::generateGraded(5, level, 17, &cancel);
+    const solver::GradedPuzzle p = solver::generateGraded(5, level, 17, &cancel);
     EXPECT_TRUE(p.cancelled) << level;
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100)) << level;
   }
   // The solver itself finds no step once asked to stop, so a grade ends unsolved.
-  core::Position position;
-  ASSERT_TRUE(core::positionFromText(
+  solver::Position position;
+  ASSERT_TRUE(solver::positionFromText(
       "000005030600080400097400100100000600070030040003000002009006810006010007050700000", position));
-  core::SolverOptions options;
+  solver::SolverOptions options;
   options.unique = true;
-  ASSERT_TRUE(core::nextStep(position, options));
+  ASSERT_TRUE(solver::nextStep(position, options));
   options.stop = &cancel;
-  EXPECT_FALSE(core::nextStep(position, options));
-  EXPECT_FALSE(core::grade(position, options).solved);
+  EXPECT_FALSE(solver::nextStep(position, options));
+  EXPECT_FALSE(solver::grade(position, options).solved);
 }
 
 // A count out of reach keeps the generator busy for about half a second, and the hardest
@@ -218,16 +218,16 @@ TEST(GradedCancel, AFlagSetFromAnotherThreadEndsTheWork) {
     setAt = Clock::now();
     cancel = true;
   });
-  const core::GradedPuzzle p = core::generateGraded(11, 4, 17, &cancel);
+  const solver::GradedPuzzle p = solver::generateGraded(11, 4, 17, &cancel);
   const Clock::time_point end = Clock::now();
   setter.join();
   EXPECT_TRUE(p.cancelled);
   EXPECT_LT(end - setAt, std::chrono::milliseconds(250));
 
-  core::Position position;
-  ASSERT_TRUE(core::positionFromText(
+  solver::Position position;
+  ASSERT_TRUE(solver::positionFromText(
       "000005030600080400097400100100000600070030040003000002009006810006010007050700000", position));
-  core::SolverOptions options;
+  solver::SolverOptions options;
   options.unique = true;
   options.stop = &cancel;
   cancel = false;
@@ -236,7 +236,7 @@ TEST(GradedCancel, AFlagSetFromAnotherThreadEndsTheWork) {
     setAt = Clock::now();
     cancel = true;
   });
-  const core::Grade g = core::grade(position, options);
+  const solver::Grade g = solver::grade(position, options);
   const Clock::time_point graded = Clock::now();
   again.join();
   EXPECT_FALSE(g.solved);

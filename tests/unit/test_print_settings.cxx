@@ -9,12 +9,21 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sstream>
 
 #include "support/ScratchFolder.h"
 
 using core::PrintSettings;
 
 namespace {
+
+// The settings file as the game reads it: its text, or none when it is missing.
+std::string textOf(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 
 template <std::size_t L>
@@ -52,7 +61,7 @@ TEST(PrintIni, SizeByItsNameAlone) {
     const std::string file = k.ini ? dir.write("sudoku.ini", k.ini) : dir.path("sudoku.ini");
     PrintSettings s;
     s.size = k.before;
-    core::readOfflineIni(s, file.c_str());
+    core::readOfflineIni(s, textOf(file));
     EXPECT_EQ(s.size, k.expected) << (k.ini ? k.ini : "no file");
   }
 }
@@ -88,7 +97,7 @@ TEST(PrintIni, PatternsOnlyWhole) {
     ASSERT_TRUE(dir.ok());
     const std::string file = dir.write("sudoku.ini", "[saveOffline]\n" + k.line + "\n");
     PrintSettings s;
-    core::readOfflineIni(s, file.c_str());
+    core::readOfflineIni(s, textOf(file));
     EXPECT_EQ(text(s.puzzle9), k.field == Puzzle9 ? k.expected : text(kDefaults.puzzle9));
     EXPECT_EQ(text(s.value9), k.field == Value9 ? k.expected : text(kDefaults.value9));
     EXPECT_EQ(text(s.bigpuzzle49),
@@ -112,13 +121,13 @@ TEST(PrintIni, DefaultsAndReuse) {
                 "[saveOffline]\nSize=big\nPuzzle9=abcdefghi\nValue9=jklmnopqr\nBigPuzzle49=" + k49 +
                     "\nBigValue49=" + k49 + "\n");
   PrintSettings s;
-  core::readOfflineIni(s, file.c_str());
+  core::readOfflineIni(s, textOf(file));
   ASSERT_EQ(s.size, 2);
   dir.write("sudoku.ini", "[saveOffline]\nPuzzle9=short\n");
-  core::readOfflineIni(s, file.c_str());
+  core::readOfflineIni(s, textOf(file));
   EXPECT_EQ(s.size, 1);
   std::filesystem::remove(file);
-  core::readOfflineIni(s, file.c_str());
+  core::readOfflineIni(s, textOf(file));
   EXPECT_EQ(s.size, 1);
   EXPECT_EQ(text(s.puzzle9), "abcdefghi");
   EXPECT_EQ(text(s.value9), "jklmnopqr");
@@ -135,7 +144,7 @@ TEST(PrintIni, PatternsCountCharactersNotBytes) {
                     "Value9=\u2554\u2550\u2557\u2551v\u2551\u255a\u2550\u255d\n"
                     "BigPuzzle49=\u00e9\u00e9\n");
   PrintSettings s;
-  core::readOfflineIni(s, file.c_str());
+  core::readOfflineIni(s, textOf(file));
   EXPECT_EQ(text(s.puzzle9), "\u250c\u2500\u2510\u2502v\u2502\u2514\u2500\u2518");
   EXPECT_EQ(text(s.value9), "\u2554\u2550\u2557\u2551v\u2551\u255a\u2550\u255d");
   EXPECT_EQ(text(s.bigpuzzle49), text(kDefaults.bigpuzzle49));  // 2 characters: too short

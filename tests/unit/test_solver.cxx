@@ -7,17 +7,17 @@
 #include <string>
 
 #include "core/FastSolver.h"
-#include "core/Solver.h"
+#include "solver/Solver.h"
 #include "support/Boards.h"
 
 using namespace testboards;
-using core::Tier;
+using solver::Tier;
 
 namespace {
 
-core::Position fromText(const std::string& text) {
-  core::Position p;
-  EXPECT_TRUE(core::positionFromText(text, p)) << text;
+solver::Position fromText(const std::string& text) {
+  solver::Position p;
+  EXPECT_TRUE(solver::positionFromText(text, p)) << text;
   return p;
 }
 
@@ -59,31 +59,31 @@ TEST(SolverTable, EveryTechniqueOnceByItsStandardNameTierAndScoreOrder) {
       {"Cell Forcing Chain", Tier::Impossible}, {"Dynamic Forcing Chain", Tier::Impossible},
       {"Dynamic Forcing Chain (+)", Tier::Impossible},
   };
-  ASSERT_EQ(std::size(expected), static_cast<std::size_t>(core::kTechniqueCount));
-  for (int t = 0; t < core::kTechniqueCount; ++t) {
-    const core::TechniqueInfo& info = core::kTechniqueTable[t];
+  ASSERT_EQ(std::size(expected), static_cast<std::size_t>(solver::kTechniqueCount));
+  for (int t = 0; t < solver::kTechniqueCount; ++t) {
+    const solver::TechniqueInfo& info = solver::kTechniqueTable[t];
     SCOPED_TRACE(info.name);
     EXPECT_EQ(static_cast<int>(info.id), t);  // techniqueInfo() reads the table by id
     EXPECT_STREQ(info.name, expected[t].name);
     EXPECT_EQ(info.tier, expected[t].tier);
     // The walk stops at the first technique that cannot beat the best step so far.
     if (t > 0) {
-      EXPECT_LE(core::kTechniqueTable[t - 1].score, info.score);
+      EXPECT_LE(solver::kTechniqueTable[t - 1].score, info.score);
     }
     const bool uniqueness = std::strncmp(info.name, "Unique Rectangle", 16) == 0 || std::strcmp(info.name, "BUG+1") == 0;
     EXPECT_EQ(info.needsUnique, uniqueness);
   }
   // The anchors of the published scale.
-  EXPECT_EQ(core::techniqueInfo(core::Technique::FullHouse).score, 10);
-  EXPECT_EQ(core::techniqueInfo(core::Technique::HiddenSingle).score, 12);
-  EXPECT_EQ(core::techniqueInfo(core::Technique::NakedSingle).score, 23);
-  EXPECT_EQ(core::techniqueInfo(core::Technique::XWing).score, 32);
-  EXPECT_EQ(core::techniqueInfo(core::Technique::BugPlusOne).score, 56);
-  EXPECT_STREQ(core::tierName(Tier::Beyond), "Beyond Impossible");
+  EXPECT_EQ(solver::techniqueInfo(solver::Technique::FullHouse).score, 10);
+  EXPECT_EQ(solver::techniqueInfo(solver::Technique::HiddenSingle).score, 12);
+  EXPECT_EQ(solver::techniqueInfo(solver::Technique::NakedSingle).score, 23);
+  EXPECT_EQ(solver::techniqueInfo(solver::Technique::XWing).score, 32);
+  EXPECT_EQ(solver::techniqueInfo(solver::Technique::BugPlusOne).score, 56);
+  EXPECT_STREQ(solver::tierName(Tier::Beyond), "Beyond Impossible");
 }
 
 TEST(SolverPosition, CandidatesFromValuesMarksAndTheGameBoard) {
-  const core::Position fresh = fromText("12345678." + empties(72));
+  const solver::Position fresh = fromText("12345678." + empties(72));
   EXPECT_EQ(digits(fresh.cand[8]), "9");
   EXPECT_EQ(digits(fresh.cand[9]), "456789");  // box 1 holds 1, 2, 3
   EXPECT_EQ(digits(fresh.cand[80]), "123456789");
@@ -94,7 +94,7 @@ TEST(SolverPosition, CandidatesFromValuesMarksAndTheGameBoard) {
   b.cells[1][0].setHint(1);  // box 1 holds 1 already
   b.cells[1][0].setHint(5);
   b.cells[0][0].setHint(7);  // a filled cell's hints are no candidates
-  const core::Position game = core::positionFromBoard(b);
+  const solver::Position game = solver::positionFromBoard(b);
   EXPECT_EQ(digits(game.cand[9]), "5");
   EXPECT_EQ(digits(game.cand[10]), "456789");
   EXPECT_EQ(game.cand[0], 0);
@@ -109,20 +109,20 @@ TEST(SolverPosition, CandidatesFromValuesMarksAndTheGameBoard) {
   for (auto& row : marks)
     for (core::HintMask& m : row) m = core::kAllHints;
   marks[0][8] = 1u << 5;  // 5 is in row 1 already
-  EXPECT_TRUE(core::positionFromMarks(values, marks).broken());
+  EXPECT_TRUE(solver::positionFromMarks(values, marks).broken());
   EXPECT_TRUE(fromText("11" + empties(79)).broken());
-  core::Position noPlace = fromText(empties(81));
+  solver::Position noPlace = fromText(empties(81));
   EXPECT_FALSE(noPlace.broken());
   for (int c = 0; c < 9; ++c) noPlace.cand[c] &= ~(1u << 9);  // 9 has no place in row 1
   EXPECT_TRUE(noPlace.broken());
 
   // The candidate grid the tests pin positions with reads back what it wrote.
-  core::Position back;
-  ASSERT_TRUE(core::positionFromCandidateText(core::candidateText(game), back));
+  solver::Position back;
+  ASSERT_TRUE(solver::positionFromCandidateText(solver::candidateText(game), back));
   EXPECT_EQ(back, game);
-  EXPECT_FALSE(core::positionFromCandidateText("1 2 3", back));
-  EXPECT_FALSE(core::positionFromCandidateText(core::candidateText(game) + " 5", back));
-  EXPECT_FALSE(core::positionFromText("1234x" + empties(76), back));
+  EXPECT_FALSE(solver::positionFromCandidateText("1 2 3", back));
+  EXPECT_FALSE(solver::positionFromCandidateText(solver::candidateText(game) + " 5", back));
+  EXPECT_FALSE(solver::positionFromText("1234x" + empties(76), back));
 }
 
 TEST(SolverFastCheck, NoneOneOrTwoSolutionsAndTheFirst) {
@@ -157,11 +157,11 @@ TEST(SolverFastCheck, NoneOneOrTwoSolutionsAndTheFirst) {
 }
 
 TEST(SolverApply, PlacingTakesTheDigitFromPeersAndRemovalsGoExactly) {
-  core::Position p = fromText(empties(81));
-  core::Step step;
+  solver::Position p = fromText(empties(81));
+  solver::Step step;
   step.placed = {{40, 5}};                 // r5c5
   step.removed = {{0, 1}, {0, 2}, {80, 9}};
-  core::applyStep(p, step);
+  solver::applyStep(p, step);
   EXPECT_EQ(p.value[40], 5);
   EXPECT_EQ(p.cand[40], 0);
   for (int c = 0; c < 81; ++c) {
@@ -170,13 +170,13 @@ TEST(SolverApply, PlacingTakesTheDigitFromPeersAndRemovalsGoExactly) {
   }
   EXPECT_EQ(digits(p.cand[0]), "3456789");
   EXPECT_EQ(digits(p.cand[80]), "12345678");
-  EXPECT_EQ(core::conclusionText(step), "r5c5=5 r1c1-1 r1c1-2 r9c9-9");
-  EXPECT_EQ(core::cellName(80), "r9c9");
+  EXPECT_EQ(solver::conclusionText(step), "r5c5=5 r1c1-1 r1c1-2 r9c9-9");
+  EXPECT_EQ(solver::cellName(80), "r9c9");
 }
 
 TEST(SolverWalk, NothingToDoOnAFullOrBrokenPositionAndNoCrashOnWrongMarks) {
-  EXPECT_FALSE(core::nextStep(fromText(kSolution)));
-  EXPECT_FALSE(core::nextStep(fromText("11" + empties(79))));
+  EXPECT_FALSE(solver::nextStep(fromText(kSolution)));
+  EXPECT_FALSE(solver::nextStep(fromText("11" + empties(79))));
 
   // The player's marks leave out r1c2's true value: the solver follows them until they
   // break, and stops there.
@@ -188,20 +188,20 @@ TEST(SolverWalk, NothingToDoOnAFullOrBrokenPositionAndNoCrashOnWrongMarks) {
   core::Grid solution;
   std::memcpy(solution, core::countFast(values).solution, sizeof solution);
   marks[0][1] = static_cast<core::HintMask>(core::kAllHints & ~(1u << solution[0][1]));
-  core::SolverOptions options;
+  solver::SolverOptions options;
   options.unique = true;
-  const core::SolveResult r = core::solve(core::positionFromMarks(values, marks), options);
+  const solver::SolveResult r = solver::solve(solver::positionFromMarks(values, marks), options);
   EXPECT_FALSE(r.solved);
   EXPECT_TRUE(r.end.broken());
 }
 
 TEST(SolverGrade, HardestStepHighestTierAndStuck) {
-  core::SolverOptions options;
+  solver::SolverOptions options;
   options.unique = true;
-  const core::Grade xwing = core::grade(fromText(kXWingPuzzle), options);
+  const solver::Grade xwing = solver::grade(fromText(kXWingPuzzle), options);
   EXPECT_TRUE(xwing.solved);
   EXPECT_EQ(xwing.score, 32);
-  EXPECT_EQ(xwing.hardest, core::Technique::XWing);
+  EXPECT_EQ(xwing.hardest, solver::Technique::XWing);
   EXPECT_EQ(xwing.tier, Tier::Hard);
   EXPECT_GT(xwing.steps, 0);
 
@@ -210,36 +210,36 @@ TEST(SolverGrade, HardestStepHighestTierAndStuck) {
   const struct {
     const char* puzzle;
     int score;
-    core::Technique hardest;
+    solver::Technique hardest;
   } medium[] = {
       {"003040900000872000000509000092000860108000204000080000030050080740000052001706400", 36,
-       core::Technique::NakedTriple},
+       solver::Technique::NakedTriple},
       {"007600050000705360000010090001009007680000019500300400060050000038904000040006100", 36,
-       core::Technique::NakedTriple},
+       solver::Technique::NakedTriple},
   };
   for (const auto& c : medium) {
-    const core::Grade g = core::grade(fromText(c.puzzle), options);
+    const solver::Grade g = solver::grade(fromText(c.puzzle), options);
     EXPECT_TRUE(g.solved) << c.puzzle;
     EXPECT_EQ(g.tier, Tier::Medium) << c.puzzle;
     EXPECT_EQ(g.score, c.score) << c.puzzle;
     EXPECT_EQ(g.hardest, c.hardest) << c.puzzle;
-    EXPECT_EQ(core::gradeWithin(fromText(c.puzzle), Tier::Easy, options).tier, Tier::Beyond) << c.puzzle;
-    EXPECT_EQ(core::gradeWithin(fromText(c.puzzle), Tier::Medium, options).tier, Tier::Medium) << c.puzzle;
+    EXPECT_EQ(solver::gradeWithin(fromText(c.puzzle), Tier::Easy, options).tier, Tier::Beyond) << c.puzzle;
+    EXPECT_EQ(solver::gradeWithin(fromText(c.puzzle), Tier::Medium, options).tier, Tier::Medium) << c.puzzle;
   }
 
   // With only the singles, the X-Wing puzzle is beyond the solver: it says so.
-  options.disabled = ~0ull << static_cast<int>(core::Technique::LockedPointing);
-  const core::Grade stuck = core::grade(fromText(kXWingPuzzle), options);
+  options.disabled = ~0ull << static_cast<int>(solver::Technique::LockedPointing);
+  const solver::Grade stuck = solver::grade(fromText(kXWingPuzzle), options);
   EXPECT_FALSE(stuck.solved);
-  EXPECT_EQ(stuck.score, core::kStuckScore);
+  EXPECT_EQ(stuck.score, solver::kStuckScore);
   EXPECT_EQ(stuck.tier, Tier::Beyond);
-  const core::SolveResult path = core::solve(fromText(kXWingPuzzle), options);
+  const solver::SolveResult path = solver::solve(fromText(kXWingPuzzle), options);
   EXPECT_FALSE(path.solved);
   EXPECT_EQ(static_cast<int>(path.steps.size()), stuck.steps);
-  EXPECT_FALSE(core::nextStep(path.end, options));
+  EXPECT_FALSE(solver::nextStep(path.end, options));
 
   // A full board needs nothing.
-  const core::Grade full = core::grade(fromText(kSolution));
+  const solver::Grade full = solver::grade(fromText(kSolution));
   EXPECT_TRUE(full.solved);
   EXPECT_EQ(full.score, 0);
   EXPECT_EQ(full.tier, Tier::Easy);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/FastSolver.h"
-#include "core/Solver.h"
+#include "solver/Solver.h"
 #include "support/TestData.h"
 
 namespace {
@@ -37,24 +37,24 @@ const std::vector<Rated>& ratedResults() {
       r.rating = line.rating;
       r.puzzle = line.puzzle;
       r.solution = line.solution;
-      core::Position p;
-      if (!core::positionFromText(r.puzzle, p) || r.solution.size() != 81) {
+      solver::Position p;
+      if (!solver::positionFromText(r.puzzle, p) || r.solution.size() != 81) {
         r.unsound.push_back("unreadable line: " + r.puzzle);
         all.push_back(r);
         continue;
       }
-      core::SolverOptions options;
+      solver::SolverOptions options;
       options.unique = true;
-      while (std::optional<core::Step> step = core::nextStep(p, options)) {
+      while (std::optional<solver::Step> step = solver::nextStep(p, options)) {
         bool sound = true;
-        for (const core::StepCandidate& v : step->placed) sound = sound && r.solution[v.cell] - '0' == v.digit;
-        for (const core::StepCandidate& v : step->removed) sound = sound && r.solution[v.cell] - '0' != v.digit;
-        if (!sound) r.unsound.push_back(core::conclusionText(*step) + " | " + step->text);
+        for (const solver::StepCandidate& v : step->placed) sound = sound && r.solution[v.cell] - '0' == v.digit;
+        for (const solver::StepCandidate& v : step->removed) sound = sound && r.solution[v.cell] - '0' != v.digit;
+        if (!sound) r.unsound.push_back(solver::conclusionText(*step) + " | " + step->text);
         r.score = std::max(r.score, step->score);
-        core::applyStep(p, *step);
+        solver::applyStep(p, *step);
       }
       r.solved = p.full();
-      if (!r.solved) r.score = core::kStuckScore;
+      if (!r.solved) r.score = solver::kStuckScore;
       all.push_back(r);
     }
     return all;
@@ -97,13 +97,13 @@ bool possible(const core::Grid& values, int cell, int digit) {
 }
 
 // The conclusions of `step` that some solution of `values` contradicts.
-std::string unsoundFor(const core::Grid& values, const core::Step& step) {
+std::string unsoundFor(const core::Grid& values, const solver::Step& step) {
   std::string bad;
-  for (const core::StepCandidate& v : step.removed)
-    if (possible(values, v.cell, v.digit)) bad += " " + core::cellName(v.cell) + "-" + std::to_string(v.digit);
-  for (const core::StepCandidate& v : step.placed)
+  for (const solver::StepCandidate& v : step.removed)
+    if (possible(values, v.cell, v.digit)) bad += " " + solver::cellName(v.cell) + "-" + std::to_string(v.digit);
+  for (const solver::StepCandidate& v : step.placed)
     for (int d = 1; d <= 9; ++d)
-      if (d != v.digit && possible(values, v.cell, d)) bad += " " + core::cellName(v.cell) + "=" + std::to_string(v.digit);
+      if (d != v.digit && possible(values, v.cell, d)) bad += " " + solver::cellName(v.cell) + "=" + std::to_string(v.digit);
   return bad;
 }
 
@@ -169,31 +169,31 @@ TEST(SolverData, ScoresRankThePuzzlesAsTheRatingsDo) {
 // whose techniques, with those below, finish the puzzle; the highest step score of that run;
 // the hardest step of that tier in it.
 TEST(SolverData, TheGradeIsTheLowestTierWhoseTechniquesFinishThePuzzle) {
-  core::SolverOptions options;
+  solver::SolverOptions options;
   options.unique = true;
   int belowTheirPath = 0;
   for (const testdata::RatedPuzzle& line : testdata::ratedPuzzles()) {
     SCOPED_TRACE(line.puzzle);
-    core::Position start;
-    ASSERT_TRUE(core::positionFromText(line.puzzle, start));
-    const core::Grade g = core::grade(start, options);
-    core::Grade expected;
-    expected.score = core::kStuckScore;
-    expected.tier = core::Tier::Beyond;
-    for (int t = 0; t < static_cast<int>(core::Tier::Beyond); ++t) {
-      core::SolverOptions within = options;
-      for (int i = 0; i < core::kTechniqueCount; ++i)
-        if (static_cast<int>(core::kTechniqueTable[i].tier) > t) within.disabled |= std::uint64_t{1} << i;
-      const core::SolveResult run = core::solve(start, within);
+    solver::Position start;
+    ASSERT_TRUE(solver::positionFromText(line.puzzle, start));
+    const solver::Grade g = solver::grade(start, options);
+    solver::Grade expected;
+    expected.score = solver::kStuckScore;
+    expected.tier = solver::Tier::Beyond;
+    for (int t = 0; t < static_cast<int>(solver::Tier::Beyond); ++t) {
+      solver::SolverOptions within = options;
+      for (int i = 0; i < solver::kTechniqueCount; ++i)
+        if (static_cast<int>(solver::kTechniqueTable[i].tier) > t) within.disabled |= std::uint64_t{1} << i;
+      const solver::SolveResult run = solver::solve(start, within);
       if (!run.solved) continue;
-      expected = core::Grade();
+      expected = solver::Grade();
       expected.solved = true;
-      expected.tier = static_cast<core::Tier>(t);
+      expected.tier = static_cast<solver::Tier>(t);
       expected.steps = static_cast<int>(run.steps.size());
       int top = -1;
-      for (const core::Step& step : run.steps) {
+      for (const solver::Step& step : run.steps) {
         expected.score = std::max(expected.score, step.score);
-        if (core::techniqueInfo(step.technique).tier == expected.tier && step.score > top) {
+        if (solver::techniqueInfo(step.technique).tier == expected.tier && step.score > top) {
           top = step.score;
           expected.hardest = step.technique;
         }
@@ -206,12 +206,12 @@ TEST(SolverData, TheGradeIsTheLowestTierWhoseTechniquesFinishThePuzzle) {
     EXPECT_EQ(g.hardest, expected.hardest);
     EXPECT_EQ(g.steps, expected.steps);
     // The step named is of the tier printed.
-    if (g.solved && g.hardest != core::Technique::Count) {
-      EXPECT_EQ(core::techniqueInfo(g.hardest).tier, g.tier);
+    if (g.solved && g.hardest != solver::Technique::Count) {
+      EXPECT_EQ(solver::techniqueInfo(g.hardest).tier, g.tier);
     }
     int pathTier = 0;
-    for (const core::Step& step : core::solve(start, options).steps)
-      pathTier = std::max(pathTier, static_cast<int>(core::techniqueInfo(step.technique).tier));
+    for (const solver::Step& step : solver::solve(start, options).steps)
+      pathTier = std::max(pathTier, static_cast<int>(solver::techniqueInfo(step.technique).tier));
     belowTheirPath += g.solved && static_cast<int>(g.tier) < pathTier;
   }
   // Some puzzles whose simplest path takes a harder technique are finished by easier ones.
@@ -231,15 +231,15 @@ TEST(SolverData, BoardsWithSeveralSolutionsGetOnlyStepsTrueForAll) {
     if (core::countFast(values).solutions < 2) continue;
     ++boards;
     SCOPED_TRACE(line);
-    core::Position p;
-    ASSERT_TRUE(core::positionFromText(line.substr(0, 81), p));
-    while (std::optional<core::Step> step = core::nextStep(p)) {
+    solver::Position p;
+    ASSERT_TRUE(solver::positionFromText(line.substr(0, 81), p));
+    while (std::optional<solver::Step> step = solver::nextStep(p)) {
       ++steps;
-      EXPECT_FALSE(core::techniqueInfo(step->technique).needsUnique);
+      EXPECT_FALSE(solver::techniqueInfo(step->technique).needsUnique);
       const std::string bad = unsoundFor(values, *step);
       EXPECT_EQ(bad, "") << step->text;
       if (!bad.empty()) break;
-      core::applyStep(p, *step);
+      solver::applyStep(p, *step);
     }
     EXPECT_FALSE(p.full());
   }
@@ -253,22 +253,22 @@ TEST(SolverData, UniquenessStepsOnlyWhenTheCallerVouchesForOneSolution) {
   core::Grid values;
   gridOf(puzzle, values);
   ASSERT_EQ(core::countFast(values).solutions, 2);
-  core::Position start;
-  ASSERT_TRUE(core::positionFromText(puzzle, start));
+  solver::Position start;
+  ASSERT_TRUE(solver::positionFromText(puzzle, start));
 
-  const core::SolveResult plain = core::solve(start);
+  const solver::SolveResult plain = solver::solve(start);
   EXPECT_FALSE(plain.solved);
-  for (const core::Step& step : plain.steps) {
-    EXPECT_FALSE(core::techniqueInfo(step.technique).needsUnique) << step.text;
+  for (const solver::Step& step : plain.steps) {
+    EXPECT_FALSE(solver::techniqueInfo(step.technique).needsUnique) << step.text;
     EXPECT_EQ(unsoundFor(values, step), "") << step.text;
   }
 
   // Told (wrongly) that there is one solution, a Unique Rectangle removes a candidate that
   // both solutions need: the reason the caller must count first.
-  core::SolverOptions trusting;
+  solver::SolverOptions trusting;
   trusting.unique = true;
   std::string wrong;
-  for (const core::Step& step : core::solve(start, trusting).steps)
-    if (core::techniqueInfo(step.technique).needsUnique) wrong += unsoundFor(values, step);
+  for (const solver::Step& step : solver::solve(start, trusting).steps)
+    if (solver::techniqueInfo(step.technique).needsUnique) wrong += unsoundFor(values, step);
   EXPECT_NE(wrong, "");
 }

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/FastSolver.h"
-#include "core/Solver.h"
+#include "solver/Solver.h"
 
 namespace {
 
-using T = core::Technique;
+using T = solver::Technique;
 
 std::uint64_t heldBack(std::initializer_list<T> techniques) {
   std::uint64_t mask = 0;
@@ -412,8 +412,8 @@ int mapCell(const Symmetry& s, int cell) {
   return r * 9 + c;
 }
 
-core::Position mapPosition(const Symmetry& s, const core::Position& p) {
-  core::Position out;
+solver::Position mapPosition(const Symmetry& s, const solver::Position& p) {
+  solver::Position out;
   for (int c = 0; c < 81; ++c) {
     out.value[mapCell(s, c)] = p.value[c];
     out.cand[mapCell(s, c)] = p.cand[c];
@@ -422,7 +422,7 @@ core::Position mapPosition(const Symmetry& s, const core::Position& p) {
 }
 
 // The conclusions of `step` that some solution of `p` contradicts.
-std::string unsound(const core::Position& p, const core::Step& step) {
+std::string unsound(const solver::Position& p, const solver::Step& step) {
   core::Grid values;
   core::HintMask allowed[9][9];
   for (int c = 0; c < 81; ++c) {
@@ -437,10 +437,10 @@ std::string unsound(const core::Position& p, const core::Step& step) {
     return core::countFast(values, narrowed).solutions > 0;
   };
   std::string bad;
-  for (const core::StepCandidate& v : step.placed)
-    if (possible(v.cell, core::kAllHints & ~(1u << v.digit))) bad += " " + core::cellName(v.cell) + "=" + std::to_string(v.digit);
-  for (const core::StepCandidate& v : step.removed)
-    if (possible(v.cell, 1u << v.digit)) bad += " " + core::cellName(v.cell) + "-" + std::to_string(v.digit);
+  for (const solver::StepCandidate& v : step.placed)
+    if (possible(v.cell, core::kAllHints & ~(1u << v.digit))) bad += " " + solver::cellName(v.cell) + "=" + std::to_string(v.digit);
+  for (const solver::StepCandidate& v : step.removed)
+    if (possible(v.cell, 1u << v.digit)) bad += " " + solver::cellName(v.cell) + "-" + std::to_string(v.digit);
   return bad;
 }
 
@@ -449,13 +449,13 @@ std::vector<std::string> mapConclusions(const Symmetry& s, const std::string& te
   std::vector<std::string> out;
   for (std::size_t i = 0; i + 6 <= text.size(); i += 7) {
     const int cell = mapCell(s, (text[i + 1] - '1') * 9 + (text[i + 3] - '1'));
-    out.push_back(core::cellName(cell) + text[i + 4] + text[i + 5]);
+    out.push_back(solver::cellName(cell) + text[i + 4] + text[i + 5]);
   }
   return out;
 }
 
 // Whether `conclusion` ("r5c7=4", "r1c2-3") holds in `p`.
-bool holds(const core::Position& p, const std::string& conclusion) {
+bool holds(const solver::Position& p, const std::string& conclusion) {
   const int cell = (conclusion[1] - '1') * 9 + (conclusion[3] - '1'), digit = conclusion[5] - '0';
   if (conclusion[4] == '=') return p.value[cell] == digit;
   return p.value[cell] != digit && !(p.cand[cell] & (1u << digit));
@@ -474,27 +474,27 @@ TEST(SolverSteps, EachStepIsFoundUnderSymmetriesOfTheBoard) {
       for (bool transposed : {false, true})
         if (bands || stacks || transposed) symmetries.push_back({bands, stacks, transposed});
   for (const StepCase& c : kSteps) {
-    core::Position p;
-    ASSERT_TRUE(core::positionFromCandidateText(c.grid, p));
+    solver::Position p;
+    ASSERT_TRUE(solver::positionFromCandidateText(c.grid, p));
     for (const Symmetry& sym : symmetries) {
       SCOPED_TRACE(std::string(c.technique) + ", bands +" + std::to_string(sym.bands) + ", stacks +" +
                    std::to_string(sym.stacks) + (sym.transposed ? ", transposed" : ""));
-      core::SolverOptions options;
+      solver::SolverOptions options;
       options.unique = true;
       options.disabled = c.disabled;
       const std::vector<std::string> expected = mapConclusions(sym, c.conclusions);
-      core::Position q = mapPosition(sym, p);
+      solver::Position q = mapPosition(sym, p);
       int taken = 0;
       auto done = [&] { return std::all_of(expected.begin(), expected.end(), [&](const std::string& e) { return holds(q, e); }); };
       for (; taken < 40 && !done(); ++taken) {
-        const std::optional<core::Step> step = core::nextStep(q, options);
+        const std::optional<solver::Step> step = solver::nextStep(q, options);
         if (!step || step->score > c.score) break;
         if (taken == 0) {
-          EXPECT_STREQ(core::techniqueInfo(step->technique).name, c.technique);
+          EXPECT_STREQ(solver::techniqueInfo(step->technique).name, c.technique);
           EXPECT_EQ(step->score, c.score);
         }
         EXPECT_EQ(unsound(q, *step), "");
-        core::applyStep(q, *step);
+        solver::applyStep(q, *step);
       }
       EXPECT_TRUE(done()) << c.conclusions << " after " << taken << " steps";
     }
@@ -502,44 +502,44 @@ TEST(SolverSteps, EachStepIsFoundUnderSymmetriesOfTheBoard) {
 }
 
 TEST(SolverSteps, EachTechniqueIsTheSimplestStepOfItsPosition) {
-  bool covered[core::kTechniqueCount] = {};
+  bool covered[solver::kTechniqueCount] = {};
   for (const StepCase& c : kSteps) {
     SCOPED_TRACE(c.technique);
-    core::Position p;
-    ASSERT_TRUE(core::positionFromCandidateText(c.grid, p));
-    core::SolverOptions options;
+    solver::Position p;
+    ASSERT_TRUE(solver::positionFromCandidateText(c.grid, p));
+    solver::SolverOptions options;
     options.unique = true;
     options.disabled = c.disabled;
-    const std::optional<core::Step> step = core::nextStep(p, options);
+    const std::optional<solver::Step> step = solver::nextStep(p, options);
     ASSERT_TRUE(step);
-    EXPECT_STREQ(core::techniqueInfo(step->technique).name, c.technique);
+    EXPECT_STREQ(solver::techniqueInfo(step->technique).name, c.technique);
     covered[static_cast<int>(step->technique)] = true;
     EXPECT_EQ(step->score, c.score);
-    EXPECT_EQ(core::conclusionText(*step), c.conclusions);
+    EXPECT_EQ(solver::conclusionText(*step), c.conclusions);
     EXPECT_EQ(step->text.rfind(std::string(c.technique) + ": ", 0), 0u) << step->text;
     EXPECT_FALSE(step->pattern.empty());
 
     // Applying it changes exactly what it concludes: each conclusion was still open.
-    core::Position after = p;
-    core::applyStep(after, *step);
-    for (const core::StepCandidate& r : step->removed) {
+    solver::Position after = p;
+    solver::applyStep(after, *step);
+    for (const solver::StepCandidate& r : step->removed) {
       EXPECT_TRUE(p.cand[r.cell] & (1u << r.digit));
       EXPECT_FALSE(after.cand[r.cell] & (1u << r.digit));
     }
-    for (const core::StepCandidate& v : step->placed) {
+    for (const solver::StepCandidate& v : step->placed) {
       EXPECT_EQ(p.value[v.cell], 0);
       EXPECT_TRUE(p.cand[v.cell] & (1u << v.digit));
       EXPECT_EQ(after.value[v.cell], v.digit);
     }
 
     // Without the promise of one solution, no step may rest on it.
-    if (core::techniqueInfo(step->technique).needsUnique) {
+    if (solver::techniqueInfo(step->technique).needsUnique) {
       options.unique = false;
-      const std::optional<core::Step> other = core::nextStep(p, options);
-      EXPECT_TRUE(!other || !core::techniqueInfo(other->technique).needsUnique);
+      const std::optional<solver::Step> other = solver::nextStep(p, options);
+      EXPECT_TRUE(!other || !solver::techniqueInfo(other->technique).needsUnique);
     }
   }
-  for (int t = 0; t < core::kTechniqueCount; ++t) EXPECT_TRUE(covered[t]) << core::kTechniqueTable[t].name;
+  for (int t = 0; t < solver::kTechniqueCount; ++t) EXPECT_TRUE(covered[t]) << solver::kTechniqueTable[t].name;
 }
 
 }  // namespace

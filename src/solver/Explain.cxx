@@ -1,0 +1,279 @@
+// The explanation of the next step. Every question of the form "can this still be solved?"
+// goes to the fast solution check, which is exact; the steps come from the techniques alone.
+#include "solver/Explain.h"
+
+#include <cstdio>
+
+#include "core/FastSolver.h"
+#include "core/Rules.h"
+
+namespace solver {
+
+using core::conflicts;
+using core::countFast;
+using core::FastCount;
+using core::findGivenClash;
+
+namespace {
+
+std::string cellList(const std::vector<std::uint8_t>& cells) {
+  std::string out;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) out += i + 1 == cells.size() ? " and " : ", ";
+    out += cellName(cells[i]);
+  }
+  return out;
+}
+
+Explanation mistake(std::vector<std::uint8_t> cells, std::string sentence) {
+  Explanation e;
+  e.kind = ExplainKind::Mistake;
+  e.cells = std::move(cells);
+  e.sentence = std::move(sentence);
+  return e;
+}
+
+// User cells whose value breaks a rule with another cell.
+Explanation clashingValues(const Board& board, const Grid& values, bool& found) {
+  std::vector<std::uint8_t> cells;
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c)
+      if (!board.cells[r][c].given && conflicts(values, r, c)) cells.push_back(static_cast<std::uint8_t>(cellOf(r, c)));
+  found = !cells.empty();
+  if (!found) return {};
+  const int first = cells.front();
+  const int v = values[rowOf(first)][colOf(first)];
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "Mistake: the %d in %s breaks a rule: its row, column or box holds %d twice.", v,
+                cellName(first).c_str(), v);
+  return mistake(std::move(cells), text);
+}
+
+// The values that leave the puzzle without a solution.
+Explanation wrongValues(const Board& board, const Grid& values, const Grid& givens,
+                        const FastCount& puzzle) {
+  std::vector<std::uint8_t> cells;
+  for (int r = 0; r < N; ++r) {
+    for (int c = 0; c < N; ++c) {
+      if (board.cells[r][c].given || values[r][c] == 0) continue;
+      bool wrong;
+      if (puzzle.solutions == 1) {
+        wrong = values[r][c] != puzzle.solution[r][c];
+      } else {
+        Grid alone;
+        for (int i = 0; i < kCells; ++i) alone[rowOf(i)][colOf(i)] = givens[rowOf(i)][colOf(i)];
+        alone[r][c] = values[r][c];
+        wrong = countFast(alone).solutions == 0;
+      }
+      if (wrong) cells.push_back(static_cast<std::uint8_t>(cellOf(r, c)));
+    }
+  }
+  if (cells.empty()) {
+    // Each value fits some solution, but not all of them the same one.
+    for (int i = 0; i < kCells; ++i)
+      if (!board.cells[rowOf(i)][colOf(i)].given && values[rowOf(i)][colOf(i)] != 0)
+        cells.push_back(static_cast<std::uint8_t>(i));
+    return mistake(std::move(cells), "Mistake: your values together leave the puzzle without a solution.");
+  }
+  if (cells.size() == 1) {
+    const int v = values[rowOf(cells[0])][colOf(cells[0])];
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Mistake: the %d in %s cannot be right: with it the puzzle has no solution.", v,
+                  cellName(cells[0]).c_str());
+    return mistake(std::move(cells), text);
+  }
+  const std::string text = "Mistake: the values in " + cellList(cells) +
+                           " cannot be right: with them the puzzle has no solution.";
+  return mistake(std::move(cells), text);
+}
+
+// The marks that leave out every value their cell can take in a solution.
+Explanation wrongMarks(const Board& board, const Grid& values, const HintMask (&allowed)[N][N]) {
+  std::vector<std::uint8_t> marked, cells;
+  for (int i = 0; i < kCells; ++i) {
+    const Cell& cell = board.cells[rowOf(i)][colOf(i)];
+    if (cell.value != 0 || cell.hints == 0) continue;
+    marked.push_back(static_cast<std::uint8_t>(i));
+    HintMask alone[N][N];
+    for (auto& line : alone)
+      for (HintMask& m : line) m = kAllHints;
+    alone[rowOf(i)][colOf(i)] = allowed[rowOf(i)][colOf(i)];
+    if (countFast(values, alone).solutions == 0) cells.push_back(static_cast<std::uint8_t>(i));
+  }
+  if (cells.empty())
+    return mistake(std::move(marked),
+                   "Mistake: your pencil marks together leave the puzzle without a solution.");
+  if (cells.size() == 1)
+    return mistake(cells, "Mistake: the pencil marks of " + cellName(cells[0]) +
+                              " leave out the value this cell needs.");
+  return mistake(cells, "Mistake: the pencil marks of " + cellList(cells) +
+                            " leave out the values these cells need.");
+}
+
+// Where reasoning ends: the value of one cell, from `solution`.
+Explanation offer(const Position& position, const Grid& solution, bool unique) {
+  int best = -1, fewest = 10;
+  for (int i = 0; i < kCells; ++i) {
+    if (position.value[i]) continue;
+    const int n = __builtin_popcount(position.cand[i]);
+    if (n < fewest) {
+      fewest = n;
+      best = i;
+    }
+  }
+  Explanation e;
+  e.kind = ExplainKind::Offer;
+  e.position = position;
+  const int digit = solution[rowOf(best)][colOf(best)];
+  e.step.cells.push_back(static_cast<std::uint8_t>(best));
+  e.step.placed.push_back({static_cast<std::uint8_t>(best), static_cast<std::uint8_t>(digit)});
+  char text[240];
+  if (unique)
+    std::snprintf(text, sizeof text,
+                  "No technique of this game finds the next step here. Ctrl+E again puts the "
+                  "solution's %d in %s.",
+                  digit, cellName(best).c_str());
+  else
+    std::snprintf(text, sizeof text,
+                  "From here the puzzle has more than one solution: no reasoning can fill another "
+                  "cell. Ctrl+E again puts %d in %s, from the remembered solution.",
+                  digit, cellName(best).c_str());
+  e.sentence = text;
+  return e;
+}
+
+// What each cell may hold: its candidates, or anything for a filled cell.
+void allowedOf(const Position& position, HintMask (&allowed)[N][N]) {
+  for (int i = 0; i < kCells; ++i)
+    allowed[rowOf(i)][colOf(i)] = position.value[i] ? kAllHints : position.cand[i];
+}
+
+bool agrees(const Grid& solution, const Grid& values, const HintMask (&allowed)[N][N]) {
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) {
+      const int s = solution[r][c];
+      if (s < 1 || s > 9) return false;
+      if (values[r][c] != 0 ? values[r][c] != s : !((allowed[r][c] >> s) & 1u)) return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Explanation> boardMistake(const Game& game) {
+  const Board& board = game.board;
+  Grid values, givens;
+  board.values(values);
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) givens[r][c] = board.cells[r][c].given ? values[r][c] : 0;
+
+  int r1, c1, r2, c2;
+  if (findGivenClash(board, r1, c1, r2, c2)) {
+    Explanation e;
+    e.kind = ExplainKind::NoSolution;
+    e.cells = {static_cast<std::uint8_t>(cellOf(r1, c1)), static_cast<std::uint8_t>(cellOf(r2, c2))};
+    char text[160];
+    std::snprintf(text, sizeof text, "This puzzle has no solution: %s and %s both hold %d.",
+                  cellName(e.cells[0]).c_str(), cellName(e.cells[1]).c_str(), values[r1][c1]);
+    e.sentence = text;
+    return e;
+  }
+  bool clash = false;
+  Explanation clashing = clashingValues(board, values, clash);
+  if (clash) return clashing;
+
+  const FastCount puzzle = countFast(givens);
+  if (puzzle.solutions == 0) {
+    Explanation e;
+    e.kind = ExplainKind::NoSolution;
+    e.sentence = "This puzzle has no solution: its givens cannot all be kept in a full board.";
+    return e;
+  }
+  if (countFast(values).solutions == 0) return wrongValues(board, values, givens, puzzle);
+
+  HintMask allowed[N][N];
+  allowedOf(positionFromBoard(board), allowed);
+  if (countFast(values, allowed).solutions == 0) return wrongMarks(board, values, allowed);
+  return std::nullopt;
+}
+
+Explanation explainNext(const Game& game) {
+  if (std::optional<Explanation> mistake = boardMistake(game)) return *mistake;
+  const Board& board = game.board;
+  Grid values;
+  board.values(values);
+  const FastCount now = countFast(values);
+  HintMask allowed[N][N];
+  const Position position = positionFromBoard(board);
+  allowedOf(position, allowed);
+
+  if (position.full()) {
+    Explanation e;
+    e.kind = ExplainKind::Solved;
+    e.position = position;
+    e.sentence = "The board is solved.";
+    return e;
+  }
+  SolverOptions options;
+  options.unique = now.solutions == 1;
+  if (std::optional<Step> step = nextStep(position, options)) {
+    Explanation e;
+    e.kind = ExplainKind::Step;
+    e.position = position;
+    e.step = std::move(*step);
+    e.sentence = e.step.text;
+    return e;
+  }
+  const FastCount marked = countFast(values, allowed);
+  Grid solution;
+  for (int i = 0; i < kCells; ++i) solution[rowOf(i)][colOf(i)] = marked.solution[rowOf(i)][colOf(i)];
+  Grid remembered;
+  for (int i = 0; i < kCells; ++i) remembered[rowOf(i)][colOf(i)] = game.solution[rowOf(i)][colOf(i)];
+  if (game.hasSolution && agrees(remembered, values, allowed)) return offer(position, remembered, options.unique);
+  return offer(position, solution, options.unique);
+}
+
+std::vector<std::uint8_t> applyExplanation(Board& board, const Explanation& e) {
+  std::vector<std::uint8_t> placed;
+  if (e.kind != ExplainKind::Step && e.kind != ExplainKind::Offer) return placed;
+  for (const StepCandidate& p : e.step.removed) {
+    Cell& cell = board.cells[rowOf(p.cell)][colOf(p.cell)];
+    if (cell.value != 0) continue;
+    if (cell.hints == 0) cell.hints = e.position.cand[p.cell];
+    cell.removeHint(p.digit);
+  }
+  for (const StepCandidate& p : e.step.placed) {
+    Cell& cell = board.cells[rowOf(p.cell)][colOf(p.cell)];
+    if (cell.given) continue;
+    cell.setValue(p.digit);
+    placed.push_back(p.cell);
+  }
+  return placed;
+}
+
+std::string puzzleGradeText(const Board& board) {
+  Grid givens;
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) givens[r][c] = board.cells[r][c].given ? board.cells[r][c].value : 0;
+  const FastCount count = countFast(givens);
+  if (count.solutions == 0) return "Puzzle grade: none, the puzzle has no solution.";
+  if (count.solutions > 1) return "Puzzle grade: none, the puzzle has more than one solution.";
+  SolverOptions options;
+  options.unique = true;
+  const Grade g = grade(positionFromValues(givens), options);
+  char text[160];
+  if (!g.solved) {
+    std::snprintf(text, sizeof text, "Puzzle grade: %s: the techniques cannot finish it.",
+                  tierName(g.tier));
+  } else if (g.hardest == Technique::Count) {
+    std::snprintf(text, sizeof text, "Puzzle grade: %s.", tierName(g.tier));
+  } else {
+    std::snprintf(text, sizeof text, "Puzzle grade: %s (%d.%d), hardest step: %s.", tierName(g.tier),
+                  g.score / 10, g.score % 10, techniqueInfo(g.hardest).name);
+  }
+  return text;
+}
+
+}  // namespace solver

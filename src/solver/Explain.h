@@ -1,0 +1,56 @@
+// "Explain the next step" on the board as the player has it: first whatever makes the board
+// wrong (a value that breaks a rule or leaves no solution, pencil marks that leave out the
+// value a cell needs), then the simplest step of the techniques, and where reasoning ends a
+// value from the solution. The player's marks are the candidates of their cells, but they
+// are never taken on trust: marks that leave no solution are a mistake, shown as such.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Model.h"
+#include "solver/Solver.h"
+
+namespace solver {
+
+enum class ExplainKind : std::uint8_t {
+  Step,        // a step of the techniques; applying it is the next move
+  Mistake,     // values or marks that cannot be right: `cells` shows them
+  NoSolution,  // the puzzle itself (its givens) has no solution
+  Offer,       // reasoning ends here: `step` places one value of the solution
+  Solved,      // the board is full and right
+};
+
+struct Explanation {
+  ExplainKind kind = ExplainKind::Solved;
+  // Step and Offer: what applying the explanation does, and what it rests on.
+  Step step;
+  // The position the step was found on: the candidates the window draws.
+  Position position;
+  // Mistake: the cells that are wrong; NoSolution: the givens that clash, if any.
+  std::vector<std::uint8_t> cells;
+  // The sentence the player reads.
+  std::string sentence;
+};
+
+// What makes `game`'s board wrong, as the first thing its explanation shows: givens or
+// values that break a rule or leave no solution (NoSolution or Mistake), or pencil marks that
+// leave out the value a cell needs (Mistake); nothing when the board can still be solved.
+std::optional<Explanation> boardMistake(const Game& game);
+
+// The explanation for `game`'s board. The remembered solution (when the game has one that
+// agrees with the board) is the one an Offer takes its value from.
+Explanation explainNext(const Game& game);
+
+// Puts a Step or an Offer into effect on the board: its values placed as the player's, its
+// removals taken from the cells' pencil marks (a cell without marks gets the candidates the
+// step saw, less the removed ones, so the removal shows). Returns the cells given a value.
+std::vector<std::uint8_t> applyExplanation(Board& board, const Explanation& explanation);
+
+// The puzzle's grade, from its givens alone, for the player: "Hard (4.2), hardest step:
+// XY-Wing", or why there is none.
+std::string puzzleGradeText(const Board& board);
+
+}  // namespace solver

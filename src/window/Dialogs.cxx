@@ -1,0 +1,227 @@
+// Dialog module: formats the texts and hands them to the installed handler or the toolkit.
+#include "window/Dialogs.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_ask.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace ui {
+namespace {
+DialogHandler* g_handler = nullptr;
+
+// The window of a long count, made at its first use and kept hidden between counts.
+class CountWindow : public Fl_Window {
+ public:
+  CountWindow() : Fl_Window(320, 110, "Sudoku") {
+    text_ = new Fl_Box(10, 10, 300, 55);
+    text_->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
+    button_ = new Fl_Button(220, 72, 90, 28, "Cancel");
+    button_->shortcut(FL_Escape);
+    button_->callback(cancelCb, this);
+    end();
+    // Closing the window is cancelling too.
+    callback(cancelCb, this);
+    // Not modal: the game window must still take its close box and its Quit key, which
+    // end the count and the game (the game refuses every other command meanwhile).
+    set_non_modal();
+  }
+
+  // A key this window has no use for (Ctrl+Q above all) goes to the other windows, as if
+  // it had been pressed there.
+  int handle(int event) override {
+    const int used = Fl_Window::handle(event);
+    if (used || event != FL_SHORTCUT) return used;
+    for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
+      if (w != this && w->handle(FL_SHORTCUT)) return 1;
+    return 0;
+  }
+
+  bool update(double seconds, unsigned long long checks) {
+    // Thousands apart, so that a number of twenty digits can be read at a glance.
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%llu", checks);
+    std::string grouped;
+    for (const char* d = digits; *d; ++d) {
+      grouped += *d;
+      const size_t left = std::strlen(d) - 1;
+      if (left > 0 && left % 3 == 0) grouped += ',';
+    }
+    char line[128];
+    std::snprintf(line, sizeof line, "Counting solutions\u2026\n%.0f s, %s checks so far", seconds,
+                  grouped.c_str());
+    return display(line);
+  }
+
+  // The window with `text`, shown if it is not; true once the player has cancelled.
+  bool display(const char* text) {
+    text_->copy_label(text);
+    if (!shown()) {
+      cancelled_ = false;
+      hotspot(button_);
+      show();
+    }
+    return cancelled_;
+  }
+
+ private:
+  static void cancelCb(Fl_Widget*, void* self) { static_cast<CountWindow*>(self)->cancelled_ = true; }
+
+  Fl_Box* text_;
+  Fl_Button* button_;
+  bool cancelled_ = false;
+};
+CountWindow* g_count = nullptr;
+
+std::string vformat(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  const int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (n <= 0) return std::string();
+  std::vector<char> buf(static_cast<size_t>(n) + 1);
+  std::vsnprintf(buf.data(), buf.size(), format, args);
+  return std::string(buf.data(), static_cast<size_t>(n));
+}
+}  // namespace
+
+DialogHandler* setHandler(DialogHandler* handler) {
+  DialogHandler* old = g_handler;
+  g_handler = handler;
+  return old;
+}
+
+void message(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const std::string text = vformat(format, args);
+  va_end(args);
+  if (g_handler) {
+    g_handler->message(text);
+    return;
+  }
+  fl_message("%s", literalLabel(text).c_str());
+}
+
+std::string literalLabel(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    out += ch;
+    if (ch == '@') out += '@';
+  }
+  return out;
+}
+
+namespace {
+// Where each character of `name` starts: a byte that is not a UTF-8 continuation byte.
+std::vector<std::size_t> characterStarts(const std::string& name) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
+  return starts;
+}
+
+// `keep` characters of the name (one of them the ellipsis): its first and its last.
+std::string keepEnds(const std::string& name, const std::vector<std::size_t>& starts, std::size_t keep) {
+  const std::size_t head = (keep - 1) / 2, tail = keep - 1 - head;
+  return name.substr(0, starts[head]) + "\u2026" + name.substr(starts[starts.size() - tail]);
+}
+
+// What a message box needs beside a file name on its line: its frame and icon (about 80
+// pixels: the box is that much wider than its text), and the words around a name in the
+// message with the most of them.
+constexpr int kMessageFramePixels = 80;
+constexpr const char* kLongestWordsBesideAName = "The saved game could not be read back: the file  is damaged.";
+
+int messageWidth(const std::string& text) {
+  fl_font(fl_message_font_, fl_message_size_ > 0 ? fl_message_size_ : FL_NORMAL_SIZE);
+  return static_cast<int>(fl_width(text.c_str()) + 0.5);
+}
+}  // namespace
+
+std::string shortName(const std::string& name, std::size_t maxChars) {
+  const std::vector<std::size_t> starts = characterStarts(name);
+  if (starts.size() <= maxChars || maxChars < 3) return name;
+  return keepEnds(name, starts, maxChars);
+}
+
+std::string shortName(const std::string& name) {
+  if (!fl_display) return shortName(name, kShortNameChars);
+  int sx, sy, sw, sh;
+  Fl::screen_work_area(sx, sy, sw, sh);
+  const int room = sw - kMessageFramePixels - messageWidth(kLongestWordsBesideAName);
+  if (messageWidth(name) <= room) return name;
+  // The most characters whose shortened name still fits.
+  const std::vector<std::size_t> starts = characterStarts(name);
+  std::size_t fits = 3, wider = starts.size();
+  while (wider - fits > 1) {
+    const std::size_t keep = (fits + wider) / 2;
+    (messageWidth(keepEnds(name, starts, keep)) <= room ? fits : wider) = keep;
+  }
+  return keepEnds(name, starts, fits);
+}
+
+int choice(const char* question, const char* b0, const char* b1, const char* b2) {
+  if (g_handler) return g_handler->choice(question, b0, b1, b2);
+  return fl_choice("%s", b0, b1, b2, question);
+}
+
+const char* input(const char* label, const char* deflt) {
+  if (g_handler) return g_handler->input(label, deflt);
+  return fl_input("%s", deflt, label);
+}
+
+const char* fileChooser(const char* title, const char* pattern, const char* fname, int relative) {
+  if (g_handler) return g_handler->fileChooser(title, pattern, fname, relative);
+  return fl_file_chooser(title, pattern, fname, relative);
+}
+
+bool countProgress(double seconds, unsigned long long checks) {
+  if (g_handler) return g_handler->countProgress(seconds, checks);
+  if (!g_count) g_count = new CountWindow();
+  return g_count->update(seconds, checks);
+}
+
+void countProgressDone() {
+  if (g_handler) {
+    g_handler->countProgressDone();
+    return;
+  }
+  if (g_count) g_count->hide();
+}
+
+bool makeProgress(double seconds) {
+  if (g_handler) return g_handler->makeProgress(seconds);
+  if (!g_count) g_count = new CountWindow();
+  char line[96];
+  std::snprintf(line, sizeof line, "Making a puzzle\u2026\n%.0f s so far", seconds);
+  return g_count->display(line);
+}
+
+void makeProgressDone() {
+  if (g_handler) {
+    g_handler->makeProgressDone();
+    return;
+  }
+  if (g_count) g_count->hide();
+}
+
+void beep(int type) {
+  if (g_handler) {
+    g_handler->beep(type);
+    return;
+  }
+  fl_beep(type);
+}
+
+}  // namespace ui

@@ -1,0 +1,312 @@
+// The help document: HTML shown in the toolkit's help dialog, which renders only a small subset
+// (headings, paragraphs, lists, bold, italic, typewriter text and pre). Pattern characters
+// such as less-than, greater-than and ampersand must be written as entities.
+#include "window/HelpText.h"
+
+#include "solver/Solver.h"
+
+const char* const kHelpText = R"HTML(<html>
+<head><title>Sudoku Help</title></head>
+<body bgcolor="#ffffff">
+
+<h2>About the Game</h2>
+<p>Sudoku is a logic puzzle played on a square grid of 9 rows and 9 columns, which is
+divided into nine boxes of 3 by 3 cells. Some cells are already filled in when the puzzle
+starts; these are the <i>given</i> cells. Your task is to fill in all the other cells.</p>
+<p>The rule is simple: every row, every column and every 3 by 3 box must end up holding each
+of the numbers 1 to 9 exactly once. No arithmetic is needed, only logic. A good puzzle has
+exactly one solution, which can be found by reasoning alone.</p>
+
+<h2>How to Play the Game</h2>
+<p>When a new game starts, the board is cleared and a number of cells are filled in as givens;
+how many depends on the difficulty level (see the Difficulty menu). The givens appear on
+raised grey cells and cannot be changed. The cells you fill in are the sunken, lighter
+cells.</p>
+<p>Select a cell by clicking it, or move from cell to cell with the arrow keys. The selected
+cell is highlighted. Type a number from 1 to 9, on the main keyboard or on the keypad, to put
+it into the cell. To clear a cell, press <b>0</b>, <b>Delete</b> or <b>Backspace</b>.</p>
+<p>Double-clicking an empty cell fills in the lowest number that does not yet appear in its
+row, column or box; every further click of the same multiple click raises the number by one,
+and 9 goes round to 1.</p>
+<p>As soon as the last empty cell is filled, the game checks the board by itself. If every row,
+column and box obeys the rule, the whole board turns green, row by row, with a tone for each
+row: you have solved the puzzle. If not, the cells you filled in that clash with another
+cell turn yellow.</p>
+<p>You can also keep pencil marks, called <i>hints</i>: hold <b>Shift</b> and type a number
+to put that small number into the selected cell, and do it again to take it away. This works
+with the number keys of the main keyboard only, not with the keypad. While Caps Lock is on,
+the number keys always set or remove hints. Hints are drawn in red, each number at its own
+place in the cell, laid out like a telephone keypad: 1, 2 and 3 along the top, 7, 8 and 9
+along the bottom. A cell can hold a value and hints at the same time.</p>
+<p>Changed your mind? <b>Ctrl+Z</b> takes back your last move, and <b>Ctrl+Shift+Z</b> or
+<b>Ctrl+Y</b> makes it again. A move is whatever one key, click or command did to the board:
+a value typed or cleared, a hint set or removed, a step of a multiple click, and the commands
+that change values, hints or givens (Hints, Restart Game, Show solution, Help me, promoting
+unique hints, promoting or degrading a cell, and the like), each as one step however many cells
+it changed. Undo brings back the values, hints and unique-hint marks exactly as they were. A
+new, typed-in or loaded puzzle, and the start of the game, begin with nothing to undo.</p>
+<p>Stuck? <b>Ctrl+E</b> explains the next step. The cells it rests on turn pale blue (the
+rows, columns and boxes it looks at paler still), the cells it changes pale orange, and their
+candidates are drawn: in blue those the step rests on, struck out in red those it removes, and
+boxed in green the value it places. A line under the board names the technique and says why
+it works, together with the grade of the puzzle and its hardest technique. Press <b>Ctrl+E</b>
+again to carry the step out, as one move that <b>Ctrl+Z</b> takes back; a removal writes the
+cell's candidates as hints first when it had none. <b>Escape</b>, a click or any other key
+puts the board back as it was, and the key or click then does what it always does.</p>
+<p>A cell's candidates are your hints when it has some, otherwise every number its row,
+column and box allow. Your values and hints are checked first: when one of them cannot be
+right, Ctrl+E shows that cell and says what is wrong instead of a step. When the puzzle has
+more than one solution, Ctrl+E explains only what holds for every solution, and where
+reasoning ends it offers one cell's value from the remembered solution, which Ctrl+E again
+puts in.</p>
+<p>The game in progress is kept as you play, a moment after every change, and when you quit;
+it comes back the next time you start Sudoku, together with all your settings and the size
+and place of the window. Only one copy of Sudoku plays at a time: a second one started while
+the first runs says so and ends. Should the kept game ever be damaged (a file cut off by a
+full disk, say), the game says so once, keeps the damaged file beside the store under the
+name <tt>Sudoku.prefs.damaged</tt>, and starts a new puzzle.</p>
+
+<h2>The Game Window</h2>
+<p>The window shows the menu bar and the board. You can make the window larger; the board
+grows with it and keeps its square shape.</p>
+<p>The title bar tells you what you are playing: the difficulty level of a generated puzzle,
+for instance <tt>Sudoku - Easy</tt>, or <tt>Sudoku - User defined difficulty(28)</tt> for the
+user-defined level. When the puzzle was typed in or loaded from a file, the title reads
+<tt>Sudoku - !!Imported(30)!!</tt> instead. The number in brackets is the number of given
+cells on the board.</p>
+<p>The <b>Help</b> menu has one entry, <b>About Sudoku</b> (shortcut <b>F1</b>), which opens
+this help.</p>
+
+<h2>Games Menu</h2>
+<p><b>New Puzzle</b> (<b>Ctrl+N</b>): starts a new puzzle at the current difficulty level.
+Unless the board has just been solved, the game first asks whether you want to keep the
+current game or start a new one.</p>
+<p><b>Check Game</b> (<b>Ctrl+C</b>): checks the board against the rule. Every cell you
+filled in that clashes with another cell in its row, column or box turns yellow; the others
+return to their normal colour. A board that is full and obeys the rule turns green. The check
+only looks at the rule, never at a stored solution, so any correct solution counts.</p>
+<p><b>Restart Game</b> (<b>Ctrl+R</b>): empties every cell you filled in, one after the
+other, removes their hints and the highlight colours, so you can start the same puzzle again.
+The givens stay. With <b>Auto hints update</b> on, fresh hints are filled in. The game does
+not ask first.</p>
+<p><b>Show solution</b> (<b>Ctrl+S</b>): fills the whole board with the solution; the cells
+you were meant to fill turn dark yellow. Your own values are overwritten. A puzzle that was
+typed in or loaded from a file has no known solution until you let the game find one with
+<b>Calculate number of solutions</b> in the Unique Puzzle menu.</p>
+<p><b>Input Puzzle</b> (<b>Ctrl+I</b>): lets you type a puzzle as a line of 81 characters,
+row by row from the top left: a digit 1 to 9 for a given cell, and a dot (or 0) for an empty
+cell. A shorter line leaves the remaining cells empty and a longer one is cut after 81
+characters; in both cases the game tells you so. The puzzle then counts as imported.</p>
+<p><b>Save Puzzle</b> (<b>Ctrl+X</b>): saves the givens of the board as a puzzle file
+(<tt>*.sdk</tt>): the same 81 characters, digits for the givens and dots for all other cells.
+Your own values and hints are not saved.</p>
+<p><b>Save Game</b> (<b>Ctrl+A</b>): saves the whole game as a game file (<tt>*.su</tt>): the
+puzzle line, then one line per cell with its row, column, value and hints, for example
+<tt>0,2:0357</tt> for an empty cell in row 0, column 2 with the hints 3, 5 and 7.</p>
+<p><b>Load Game</b> (<b>Ctrl+L</b>): loads a game file, or a puzzle file, back onto the
+board exactly as it was saved. If the file cannot be opened, the game tells you and the board
+stays as it is; if it cannot be read as a game, the game you had before comes back. A loaded
+game counts as imported.</p>
+<p><b>Save offline Puzzle</b> (<b>P</b>): writes a text drawing of the puzzle
+(<tt>*.txt</tt>) that you can print and solve on paper. It shows the givens only.</p>
+<p><b>Save offline Puzzle with hints</b> (<b>H</b>): the same drawing, but every cell that is
+not a given shows all nine numbers, small, so that you can strike out the ones that are not
+possible.</p>
+<p><b>Save offline Game</b> (<b>Ctrl+O</b>): a drawing of the game as it stands: the givens,
+the values you filled in, and the hints of the empty cells. The size of the drawings and the
+characters drawn around the numbers can be set in the INI file (see below).</p>
+<p><b>Quit</b> (<b>Ctrl+Q</b>): keeps the game in progress for the next start and closes
+Sudoku. Closing the window does the same; the Escape key does not quit.</p>
+<p>In the file dialogs the name is used exactly as you type it: add the extension
+(<tt>.sdk</tt>, <tt>.su</tt> or <tt>.txt</tt>) yourself. When a file of that name is there
+already, the game asks before replacing it. A file is saved whole or not at all:
+when it cannot be written (a missing folder, a full disk, no permission), the game tells you
+so, and a file of that name that was there before stays as it was.</p>
+
+<h2>Difficulty Menu</h2>
+<p>Choose how many cells of a new puzzle are given:</p>
+<ul>
+<li><b>Easy(50)</b>: 50 given cells.</li>
+<li><b>Medium(40)</b>: 40 given cells.</li>
+<li><b>Hard(30)</b>: 30 given cells.</li>
+<li><b>Impossible(20)</b>: 20 given cells.</li>
+<li><b>User defined</b>: the number you chose yourself, shown in brackets in the menu. It is
+taken from the key <tt>Difficulty</tt> in the file <tt>sudoku.ini</tt> (see below) and may be
+1 to 80; without the file, or with a number outside that range, it is 28.</li>
+</ul>
+<p>Choosing a level starts a new puzzle of that level at once, without asking; choosing the
+level you are already playing changes nothing. After a puzzle has been imported, no level is
+marked until you choose one.</p>
+<p>When you turn a cell into a given or a given into an empty cell (see Unique Puzzle), the
+game switches to the user-defined level, and the number in the title follows the number of
+given cells on the board.</p>
+
+<h2>Settings Menu</h2>
+<p><b>Has Sound</b> (<b>Alt+S</b>): plays short tones while the game fills in or empties
+cells by itself: the givens of a new puzzle appear one by one, the solution and a solved
+board row by row, and a restart empties your cells one by one. Without sound the result
+appears at once.</p>
+<p><b>Auto hints update</b>: keeps the hints up to date for you. When you put a value into a
+cell, that value is removed from the hints of every cell in its row, column and box; when you
+clear a cell, its hints are worked out again. A new, restarted or imported puzzle starts with
+all hints filled in.</p>
+<p><b>Auto unique hints</b>: after every move the game looks for unique hints, as
+<b>Show unique hints</b> in the Functions menu does, and marks them.</p>
+<p><b>Auto promote unique to values</b>: after every move the unique hints that were found
+are turned into values straight away. With all three automatic settings on, much of a puzzle
+solves itself.</p>
+<p>The automatic settings build on each other: unique hints need hints that are up to date,
+and promoting unique hints needs unique hints. Switching one of them on therefore also
+switches on the ones it needs, and switching one off also switches off the ones that need
+it.</p>
+<p>All settings are remembered at once for the next start. The setting <b>Auto check number
+of solutions</b> is in the Unique Puzzle menu.</p>
+
+<h2>Functions Menu</h2>
+<p>Several of these functions work on the <i>selected cell</i>: the cell you last clicked or
+moved to.</p>
+<p><b>Hints</b> (<b>Ctrl+H</b>): fills in the hints of every empty cell: each empty cell gets
+exactly the numbers that do not yet appear in its row, column or box. Hints you had removed
+by hand come back. Filled cells are left alone.</p>
+<p><b>Hint This cell</b> (<b>Alt+H</b>): the same for the selected cell only, if it is
+empty.</p>
+<p><b>Update Hints from this cell</b> (<b>Ctrl+U</b>): removes the value of the selected cell
+from the hints of every cell in its row, column and box.</p>
+<p><b>Show unique hints</b> (<b>Ctrl+1</b>): looks for hints that must be right. A hint is
+unique when it is the only hint left in its cell, or when it is the only place in a row, a
+column or a box that has that number as a hint. Each such cell turns cyan and its unique hint
+is drawn in black. The search looks at the hints only, so keep them up to date. When
+<b>Auto promote unique to values</b> is on, the unique hints become values at once.</p>
+<p><b>Promote unique to values</b> (<b>Ctrl+P</b>): turns every unique hint marked by the
+last search into the value of its cell. New unique hints that this creates are found by the
+next search.</p>
+<p><b>Remove Hints</b> (<b>Alt+R</b>): removes all hints from the board, together with all
+highlight colours. The values stay.</p>
+<p><b>Show this value</b> (<b>V</b>): every cell that holds the same number as the selected
+cell turns magenta, givens included. Doing it again from a cell with another number moves
+the highlight to that number.</p>
+<p><b>Remove background colors</b> (<b>Space</b>): gives every cell its normal colour again,
+removing the yellow, green, dark yellow, cyan and magenta highlights and the unique-hint
+marks. Hints and values stay.</p>
+<p><b>Help me: spoil a cell</b> (<b>?</b>): when you are stuck, fills one empty cell, chosen
+at random, with its value from the solution and colours it green. It never corrects a wrong
+value. An imported puzzle needs a known solution first (see Unique Puzzle).</p>
+
+<h2>Unique Puzzle</h2>
+<p>These functions help you make or check your own puzzles, for instance after
+<b>Input Puzzle</b>. They have no shortcuts.</p>
+<p><b>Calculate number of solutions</b>: finds out whether the board as it stands has no
+solution, exactly one, or more than one, and reports the time taken and the number of checks
+made. Every value on the board counts, including the ones you filled in, so one wrong value
+can leave no solution at all. If the puzzle has no known solution yet, as after an import,
+the first solution found is kept, and <b>Show solution</b> and <b>Help me: spoil a cell</b>
+work from then on. On a nearly empty board the count can take a very long time: after a
+second a small window shows how long it has been counting and how many checks it has made,
+and its <b>Cancel</b> button (or Escape) stops the count without changing anything. Quitting
+stops a count too.</p>
+<p><b>Promote cell to puzzle</b>: turns the selected cell, if it holds a value you filled
+in, into a given cell.</p>
+<p><b>Degrade puzzle cell to user cell</b>: turns the selected given cell into an empty cell
+that you fill in yourself.</p>
+<p>Promoting or degrading a cell changes the level to user defined (an imported puzzle stays
+imported), and the title shows the new number of given cells.</p>
+<p><b>Auto check number of solutions</b>: when this is switched on, every promotion or
+degradation is followed by a count of the solutions, so you see at once whether your puzzle
+still has exactly one.</p>
+
+<h2>Sudoku INI file</h2>
+<p>A few things can be set in a plain text file named <tt>sudoku.ini</tt> in the folder that
+Sudoku is started from. The file is optional; the game only reads it and never writes it.
+Lines in square brackets start a section, other lines have the form
+<tt>Key=Value</tt> with no blanks around the equals sign, and a semicolon starts a comment
+that runs to the end of the line. Section and key names may be written in any letter
+case.</p>
+<p>The section <tt>[user]</tt> holds the key <tt>Difficulty</tt>: the number of given cells
+of the user-defined level, 1 to 80 (28 when it is missing or out of range). It is read when
+the game starts and again for every new user-defined puzzle.</p>
+<p>The key <tt>Graded</tt> in the same section, set to <tt>1</tt>, turns on graded puzzles:
+every new puzzle then has exactly one solution, its givens are symmetric (a half turn of the
+board maps them onto each other), and its level is its grade as Ctrl+E gives it: the lowest
+level whose techniques, with those of the levels below, finish the puzzle. An Easy puzzle
+needs only Easy techniques, a Medium one cannot be finished without a Medium technique but
+can with the Easy and Medium ones, and so on for Hard and Impossible. The user-defined level keeps its
+number of givens (or the nearest number that gives one solution) and has any grade. The next
+puzzle of each level is made while you play and kept for the next start, so New Puzzle shows
+it at once; when none is ready, a small window shows how long the making takes so far, with
+a Cancel button that keeps the game you have. The value is read as a whole number from its
+start, as <tt>Difficulty</tt> is: <tt>01</tt>, <tt>1x</tt> or <tt> 1</tt> count as 1; any
+other number, or no key, leaves the puzzles as they always were. The key is read again at
+every new puzzle, and the Difficulty menu then names the four graded levels without a count
+of givens.</p>
+<p>The section <tt>[saveOffline]</tt> sets up the printable drawings and is read again before
+every drawing, so changes take effect at once:</p>
+<ul>
+<li><tt>Size</tt>: <tt>dot</tt> (one character per cell), <tt>normal</tt> (3 by 3
+characters per cell) or <tt>big</tt> (7 by 7 characters per cell). Any other value gives the
+normal size.</li>
+<li><tt>Puzzle9</tt>: the 9 characters drawn around a given cell in the normal size, read as
+three rows of three.</li>
+<li><tt>Value9</tt>: the 9 characters drawn around a value you filled in, normal size (used
+by <b>Save offline Game</b>).</li>
+<li><tt>BigPuzzle49</tt>: the 49 characters around a given cell in the big size, read as
+seven rows of seven.</li>
+<li><tt>BigValue49</tt>: the 49 characters around a value you filled in, big size.</li>
+</ul>
+<p>The middle character of a pattern is never drawn: the cell's number takes its place. A
+pattern that is too short is ignored and the previous one is kept; since a semicolon starts a
+comment and blanks at the end of a value are dropped, a pattern cannot contain a semicolon or
+end in blanks. An example file:</p>
+<pre>
+; Settings for Sudoku
+[user]
+Difficulty=35
+Graded=1
+
+[saveOffline]
+Size=normal
+Puzzle9=/-\|v|\_/
+Value9=---|v|---
+BigPuzzle49=+-----+|+   +|| + + ||  V  || + + ||+   +|+-----+
+BigValue49=/-----\|     ||     ||  V  ||     ||     |\-----/
+</pre>
+<p>With these patterns a given 1 and a filled-in 4 look like this in the normal size:</p>
+<pre>
+/-\   ---
+|1|   |4|
+\_/   ---
+</pre>
+
+</body>
+</html>
+)HTML";
+
+std::string helpText() {
+  // The techniques, tier by tier, from the solver's own table.
+  std::string list =
+      "<h2>Techniques and Grades</h2>\n"
+      "<p>Ctrl+E uses the techniques players know by these names, always the simplest that "
+      "applies. A puzzle's grade is the lowest level whose techniques, with those of the levels "
+      "below, finish it: it is solved with the Easy techniques alone, then with the Easy and "
+      "Medium ones, and so on. The grade names that solution's hardest step of its level and "
+      "gives the score of its hardest step on the scale puzzle collections use (Hidden Single "
+      "1.2, X-Wing 3.2, chains from 6.5): the higher, the harder.</p>\n<ul>\n";
+  for (int tier = 0; tier <= static_cast<int>(solver::Tier::Impossible); ++tier) {
+    list += "<li><b>";
+    list += solver::tierName(static_cast<solver::Tier>(tier));
+    list += "</b>: ";
+    bool first = true;
+    for (const solver::TechniqueInfo& t : solver::kTechniqueTable) {
+      if (static_cast<int>(t.tier) != tier) continue;
+      if (!first) list += ", ";
+      first = false;
+      list += t.name;
+    }
+    list += ".</li>\n";
+  }
+  list += "</ul>\n<p>A puzzle that these techniques cannot finish is graded beyond "
+          "Impossible.</p>\n\n";
+  std::string html = kHelpText;
+  const std::size_t at = html.find("<h2>The Game Window</h2>");
+  html.insert(at == std::string::npos ? html.size() : at, list);
+  return html;
+}

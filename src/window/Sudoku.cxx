@@ -1,0 +1,305 @@
+// The game window: construction and layout, the menu table, the title rule, the geometry
+// kept in the store, quitting and the help dialog.
+#include "window/Sudoku.h"
+
+#include "window/HelpText.h"
+#include "core/Geometry.h"
+#include "window/SudokuCell.h"
+#include "window/SudokuSound.h"
+#include "platform/Icon.h"
+#include "window/Dialogs.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_ask.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+// A short, stable vendor name: the store lives in the toolkit's per-user folder under it.
+const char* const Sudoku::kVendor = "sudoku-fl";
+const char* const Sudoku::kAppId = "org.sudoku_fl.Sudoku";
+GameStore Sudoku::prefs_(Sudoku::kVendor, "Sudoku");
+Fl_Help_Dialog* Sudoku::help_dialog_ = nullptr;
+
+const char* Sudoku::titles[6] = {
+    "Sudoku - Easy",       "Sudoku - Medium",
+    "Sudoku - Hard",       "Sudoku - Impossible",
+    "Sudoku - User defined difficulty", "Sudoku - !!Imported!!",
+};
+
+// The toolkit uses this table in place: the check marks set here show in the menu, and the
+// label of entry 19 is pointed at userdif_label_ by the constructor.
+Fl_Menu_Item Sudoku::items[48] = {
+    {"&Game", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
+    {"&New Puzzle", FL_CTRL + 'n', new_cb, nullptr, FL_MENU_DIVIDER, 0, 0, 0, 0},
+    {"&Check Game", FL_CTRL + 'c', check_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Restart Game", FL_CTRL + 'r', restart_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Show solution", FL_CTRL + 's', showSolution_cb, nullptr, FL_MENU_DIVIDER, 0, 0, 0, 0},
+    {"&Input Puzzle", FL_CTRL + 'i', input_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Save Puzzle", FL_CTRL + 'x', savepuzzle_cb, nullptr, 0, 0, 0, 0, 0},
+    {"S&ave Game", FL_CTRL + 'a', savegame_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Load Game", FL_CTRL + 'l', loadgame_cb, nullptr, FL_MENU_DIVIDER, 0, 0, 0, 0},
+    {"Save offline &Puzzle", 'p', printpuzzle_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Save &offline Puzzle with &hints", 'h', printpuzzlehints_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Save &offline Game", FL_CTRL + 'o', printgame_cb, nullptr, FL_MENU_DIVIDER, 0, 0, 0, 0},
+    {"&Quit", FL_CTRL + 'q', close_cb, nullptr, 0, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+    {"&Difficulty", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
+    {"Easy(50)", 0, diff_cb, const_cast<char*>("0"), FL_MENU_RADIO, 0, 0, 0, 0},
+    {"Medium(40)", 0, diff_cb, const_cast<char*>("1"), FL_MENU_RADIO, 0, 0, 0, 0},
+    {"Hard(30)", 0, diff_cb, const_cast<char*>("2"), FL_MENU_RADIO, 0, 0, 0, 0},
+    {"Impossible(20)", 0, diff_cb, const_cast<char*>("3"), FL_MENU_RADIO, 0, 0, 0, 0},
+    {"User defined(?\?)", 0, diff_cb, const_cast<char*>("4"), FL_MENU_RADIO, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+    {"&Settings", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
+    {"Has &Sound", FL_ALT + 's', hassound_cb, nullptr, FL_MENU_TOGGLE | FL_MENU_DIVIDER, 0, 0, 0, 0},
+    {"Auto hints update", 0, autohints_cb, nullptr, FL_MENU_TOGGLE, 0, 0, 0, 0},
+    {"Auto unique hints", 0, autounique_cb, nullptr, FL_MENU_TOGGLE, 0, 0, 0, 0},
+    {"Auto promote unique to values", 0, autopromoteunique_cb, nullptr, FL_MENU_TOGGLE, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+    {"&Functions", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
+    {"&Hints", FL_CTRL + 'h', hints_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Hint This cell", FL_ALT + 'h', hintthis_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Update Hints from this cell", FL_CTRL + 'u', updatehintsfromthis_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Show unique hints", FL_CTRL + '1', showuniquehints_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Promote unique to values", FL_CTRL + 'p', promoteunique_cb, nullptr, 0, 0, 0, 0, 0},
+    {"&Remove Hints", FL_ALT + 'r', removehints_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Show this value", 'v', showthisvalue_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Remove background colors", ' ', removebckgrnds_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Help me: spoil a cell", '?', helpme_cb, nullptr, 0, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+    {"&Unique Puzzle", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
+    {"Calculate number of solutions", 0, NumberOfSolutions_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Promote cell to puzzle", 0, ToPuzzleCell_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Degrade puzzle cell to user cell", 0, ToUserCell_cb, nullptr, 0, 0, 0, 0, 0},
+    {"Auto check number of solutions", 0, autonumbersol_cb, nullptr, FL_MENU_TOGGLE, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+    {"Help", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
+    {"&About Sudoku", FL_F + 1, help_cb, nullptr, 0, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
+};
+
+// A game restored from the store has drawn no puzzle yet; its spoils still differ from run
+// to run.
+Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::time(nullptr))) {
+  checks_ = 0;
+  stop_solving_ = 0;
+  busy_ = 0;
+  quit_pending_ = false;
+  moving_ = 0;
+  // The audio system can take longer to answer than the window takes to show: the device is
+  // opened at the first tone, or soon after the window is up (openSoundSoon).
+  sound_ = new SudokuSound(SudokuSound::kLater);
+
+  loadSettings();
+
+  // The constructor only adds marks; the table starts without any.
+  items[kMenuFirstLevel + difficulty_].set();
+  if (hassound_) items[kMenuHasSound].set();
+  if (autohints_) items[kMenuAutoHints].set();
+  if (autounique_) items[kMenuAutoUnique].set();
+  if (promoteunique_) items[kMenuPromoteUnique].set();
+  if (autocheckunique_) items[kMenuAutoCheckUnique].set();
+
+  menubar_ = new Fl_Menu_Bar(0, 0, 480, 25);
+  menubar_->menu(items);
+
+  grid_ = new Fl_Group(0, 25, 480, 480);
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      Fl_Group* box = new Fl_Group(160 * j, 25 + 160 * i, 160, 160);
+      box->box(FL_BORDER_BOX);
+      // The four edge-middle boxes are darker than the corners and the centre.
+      box->color((i == 1) != (j == 1) ? FL_DARK3 : FL_DARK2);
+      box->end();
+      grid_groups_[i][j] = box;
+    }
+  }
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      SudokuCell* cell =
+          new SudokuCell(5 + 50 * c + 10 * (c / 3), 30 + 50 * r + 10 * (r / 3), 50, 50);
+      cell->callback(cell_callback);
+      cell->init(r, c);
+      cell->view(&model_.board.cells[r][c]);
+      cell->overlay(&overlays_[r][c]);
+      grid_cells_[r][c] = cell;
+    }
+  }
+  grid_->end();
+  // The strip under the board where an explanation's text shows; the board makes room.
+  explain_box_ = new Fl_Box(0, 505 - kExplainHeight, 480, kExplainHeight);
+  explain_box_->box(FL_FLAT_BOX);
+  explain_box_->color(FL_BACKGROUND2_COLOR);
+  explain_box_->labelsize(14);
+  explain_box_->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
+  explain_box_->hide();
+  end();
+
+  // Desktops match the window to the game's desktop entry by this class (its StartupWMClass);
+  // without it every toolkit program shares one class and they are grouped together.
+  xclass(kAppId);
+  // Message boxes, questions and the input box name the game in their title bar.
+  fl_message_title_default("Sudoku");
+  platform::setWindowIcon(this);
+  callback(close_cb);
+  resizable(grid_);
+  size_range(kMinWidth, kMinHeight, 0, 0, 5, 5, 1);
+
+  if (prefs_.entryExists("x")) {
+    int x, y, w, h;
+    prefs_.get("x", x, -1);
+    prefs_.get("y", y, -1);
+    prefs_.get("width", w, 480);
+    prefs_.get("height", h, 505);
+    // Never smaller than the board needs; where it goes on the screen, fitOnScreen decides.
+    resize(x, y, w < kMinWidth ? kMinWidth : w, h < kMinHeight ? kMinHeight : h);
+  }
+
+  focus_row_ = -1;
+  focus_col_ = -1;
+  input_ended_ = false;
+
+  userdif_ = read_userdifIni();
+  model_.givens = userdif_;
+  updateUserDifStrings();
+  items[kMenuUserLevel].label(userdif_label_);
+  gradedSetting();
+  set_title();
+}
+
+namespace {
+void openSoundCb(void* game) { static_cast<Sudoku*>(game)->sound()->openDevice(); }
+}  // namespace
+
+void Sudoku::openSoundSoon() { Fl::add_timeout(kOpenSoundAfterSeconds, openSoundCb, this); }
+
+Sudoku::~Sudoku() {
+  stopPreparing();
+  Fl::remove_timeout(openSoundCb, this);
+  cancelStoreSoon();
+  delete sound_;
+  sound_ = nullptr;
+}
+
+Sudoku* Sudoku::gameOf(Fl_Widget* w) {
+  Fl_Window* win = w->window();
+  return static_cast<Sudoku*>(win ? win : w);
+}
+
+void Sudoku::resize(int x, int y, int w, int h) {
+  Fl_Window::resize(x, y, w, h);
+  layoutBoard();
+  prefs_.set("x", x);
+  prefs_.set("y", y);
+  prefs_.set("width", w);
+  prefs_.set("height", h);
+}
+
+void Sudoku::layoutBoard() {
+  // The board keeps the shape it has at its natural size (480 pixels a side): the largest
+  // square under the menu bar, centred, every piece scaled from its natural place. Scaling
+  // each edge from the natural one, not each size, leaves no gaps that drift.
+  int strip = 0;
+  if (explaining_) {
+    // As high as the text needs at this width, but never more than half the window. Text is
+    // measured only on a shown window: a hidden one may have no display to measure with.
+    int textW = w() - 10, textH = 0;
+    if (shown()) {
+      fl_font(explain_box_->labelfont(), explain_box_->labelsize());
+      fl_measure(explain_label_.c_str(), textW, textH, 0);
+    }
+    strip = std::min(std::max(kExplainHeight, textH + 12), h() / 2);
+  }
+  explain_box_->resize(0, h() - strip, w(), strip);
+  const int side = std::max(1, std::min(w(), h() - kMenuHeight - strip));
+  const int left = (w() - side) / 2;
+  const int top = kMenuHeight + (h() - kMenuHeight - strip - side) / 2;
+  auto at = [side](int natural) { return (natural * side + kBoardSide / 2) / kBoardSide; };
+  menubar_->resize(0, 0, w(), kMenuHeight);
+  // The groups' own resize would move their children again: only their frames are set here.
+  grid_->Fl_Widget::resize(left, top, side, side);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      grid_groups_[i][j]->Fl_Widget::resize(left + at(160 * j), top + at(160 * i),
+                                            at(160 * (j + 1)) - at(160 * j),
+                                            at(160 * (i + 1)) - at(160 * i));
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const int x0 = 5 + 50 * c + 10 * (c / 3), y0 = 5 + 50 * r + 10 * (r / 3);
+      grid_cells_[r][c]->resize(left + at(x0), top + at(y0), at(x0 + 50) - at(x0),
+                                at(y0 + 50) - at(y0));
+    }
+  }
+  redraw();
+}
+
+void Sudoku::fitOnScreen() {
+  if (!prefs_.entryExists("x")) return;
+  int sx, sy, sw, sh;
+  Fl::screen_work_area(sx, sy, sw, sh, Fl::screen_num(x() + w() / 2, y() + h() / 2));
+  const core::Rect fitted = core::fitOnScreen({x(), y(), w(), h()}, {sx, sy, sw, sh}, kMinWidth, kMinHeight);
+  if (fitted.x != x() || fitted.y != y() || fitted.w != w() || fitted.h != h())
+    resize(fitted.x, fitted.y, fitted.w, fitted.h);
+}
+
+void Sudoku::set_title() {
+  if (model_.imported)
+    label(imported_title_);
+  else if (difficulty_ == 4)
+    label(userdif_title_);
+  else
+    label(titles[difficulty_]);
+}
+
+bool Sudoku::refuseWhileBusy() {
+  if (!busy_) return false;
+  ui::beep(FL_BEEP_ERROR);
+  return true;
+}
+
+Sudoku::BusyScope::BusyScope(Sudoku* game) : game_(game) { ++game_->busy_; }
+
+Sudoku::BusyScope::~BusyScope() {
+  if (--game_->busy_ == 0 && game_->quit_pending_) close_cb(game_, nullptr);
+}
+
+void Sudoku::close_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  if (game->busy_) {
+    // Finish the running operation at once, without tones (a count is stopped), then quit
+    // from its end.
+    game->quit_pending_ = true;
+    game->sound_->soundon(0);
+    if (game->count_cancel_) game->count_cancel_->store(true);
+    return;
+  }
+  game->quit_pending_ = false;
+  game->closing_ = true;
+  game->stopPreparing();
+  game->save_pref_game();
+  game->keepStore();
+  game->hide();
+  if (help_dialog_) help_dialog_->hide();
+}
+
+void Sudoku::quitRequested(void* data) {
+  Sudoku* game = static_cast<Sudoku*>(data);
+  game->quit_by_signal_ = true;
+  close_cb(game, nullptr);
+  if (game->busy_) return;  // the running operation quits when it ends
+  // A modal dialog left open would keep the process alive.
+  while (Fl_Window* w = Fl::first_window()) w->hide();
+}
+
+void Sudoku::help_cb(Fl_Widget*, void*) {
+  if (!help_dialog_) {
+    help_dialog_ = new Fl_Help_Dialog();
+    // The dialog keeps its own copy of the text.
+    help_dialog_->value(helpText().c_str());
+  }
+  help_dialog_->show();
+}

@@ -1,0 +1,172 @@
+// Puzzle strings, puzzle files and game files: the menu commands. Parsing and composing the
+// texts is core/GameFiles; here they meet the dialogs, the store and the views. Every save
+// goes through the safe writer, so a failed save is reported and never costs the old file.
+#include "window/Sudoku.h"
+
+#include "core/GameFiles.h"
+#include "core/Rules.h"
+#include "platform/ReadFile.h"
+#include "platform/SafeFile.h"
+#include "window/Dialogs.h"
+
+#include <FL/Fl.H>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+// The text the input box offers: a puzzle of 17 givens.
+constexpr const char* kExamplePuzzle =
+    ".1......9...3..8........6......124..7.3......5........8..6.........4..2....7...5.";
+// A game file with a line that is not a cell line: the file, the line's number and its text.
+constexpr const char* kNotLoaded =
+    "The file %s could not be loaded:\nline %d is not a cell line: [%s]\nThe game goes on as it was.\n";
+// A line is at most 84 characters; a line of binary noise is shown no longer than this.
+constexpr std::size_t kShownLineChars = 84;
+// A puzzle whose givens break a rule can never be solved; the player is told which.
+constexpr const char* kGivensClash =
+    "This puzzle breaks the rules: r%dc%d and r%dc%d both hold %d.\nIt has no solution.\n";
+}  // namespace
+
+bool Sudoku::writeOrTell(const char* name, const std::string& bytes) {
+  // A save never replaces a file the player has without asking first.
+  if (platform::pathExists(name)) {
+    const std::string question = "The file " + ui::shortName(name) +
+                                 " already exists.\nDo you want to replace it?";
+    if (ui::choice(question.c_str(), "Cancel", "Replace", nullptr) != 1) return false;
+  }
+  if (platform::writeFileSafely(name, bytes)) return true;
+  ui::message(core::kUnableToWrite, ui::shortName(name).c_str());
+  return false;
+}
+
+int Sudoku::getNextValue(char* text, int position) {
+  return core::nextPuzzleValue(text, position, input_ended_);
+}
+
+void Sudoku::input_game(char* text) {
+  input_ended_ = false;
+  const core::ImportLength length = core::importPuzzle(model_, text);
+  input_ended_ = length == core::ImportLength::TooShort;
+  if (const char* message = core::importLengthMessage(length)) {
+    // The board is filled before the player reads the message.
+    redraw();
+    ui::message("%s", message);
+  }
+}
+
+void Sudoku::input_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  if (game->refuseWhileBusy()) return;
+  const char* answer = ui::input("new sudoku:", kExamplePuzzle);
+  if (!answer) return;
+  // The box's own buffer changes with the next dialog.
+  std::string text = answer;
+  std::printf("import=%s\n", text.c_str());
+  std::fflush(stdout);
+  game->input_game(&text[0]);
+  game->model_.imported = 1;
+  prefs_.set("imported", 1);
+  game->model_.hasSolution = 0;
+  prefs_.set("hassolution", 0);
+  game->importClearDiffRadios();
+  game->recountGivens();
+  if (game->autohints_) game->hints();
+  if (game->autounique_) game->showuniquehints();
+  if (game->promoteunique_) game->promoteuniquehints();
+  game->history_.clear();
+  // Givens that break a rule are shown at once, whether or not the board is full.
+  game->check_game(game->tellIfGivensClash());
+  game->redraw();
+}
+
+bool Sudoku::tellIfGivensClash() {
+  int r1, c1, r2, c2;
+  if (!core::findGivenClash(model_.board, r1, c1, r2, c2)) return false;
+  // The player reads the message over the board it is about: drawn first.
+  redraw();
+  if (shown()) Fl::flush();
+  ui::message(kGivensClash, r1 + 1, c1 + 1, r2 + 1, c2 + 1, model_.board.cells[r1][c1].value);
+  return true;
+}
+
+void Sudoku::savepuzzle_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  if (game->refuseWhileBusy()) return;
+  const char* name = ui::fileChooser("save puzzle", "*.sdk", ".", 0);
+  if (!name) return;
+  game->writeOrTell(name, core::puzzleFileText(game->model_.board));
+}
+
+void Sudoku::savegame_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  if (game->refuseWhileBusy()) return;
+  const char* name = ui::fileChooser("save game", "*.su", ".", 0);
+  if (!name) return;
+  game->writeOrTell(name, core::gameFileText(game->model_.board));
+}
+
+void Sudoku::loadgame_cb(Fl_Widget* w, void*) {
+  Sudoku* game = gameOf(w);
+  if (game->refuseWhileBusy()) return;
+  const char* chosen = ui::fileChooser("load game", "*.su", ".", 0);
+  if (!chosen) return;
+  const std::string name = chosen;
+  game->loadGame(name.c_str());
+}
+
+void Sudoku::loadGame(const char* name) {
+  // What the player is told beyond the design's own report, once all of that is done.
+  std::string told;
+  bool clash = false;
+  std::string bytes;
+  // A named pipe, a socket or a device is refused unread: waiting for a writer would freeze
+  // the game for good.
+  if (platform::readRegularFile(name, core::kGameFileReadCap, bytes) != platform::ReadResult::Read) {
+    ui::message(core::kUnableToOpen, ui::shortName(name).c_str());
+  } else {
+    // The game as it is goes to the store first: a bad file brings it back from there.
+    save_pref_game();
+    const core::GameFileLoad load = core::parseGameFile(bytes);
+    if (load.ok()) {
+      model_.board = load.board;
+      model_.imported = 1;
+      prefs_.set("imported", 1);
+      model_.hasSolution = 0;
+      prefs_.set("hassolution", 0);
+      history_.clear();
+      clash = true;
+    } else {
+      if (load.failure == core::LoadFailure::InvalidCharacter) {
+        ui::message(core::kInvalidCharacter, load.position, load.row, load.col);
+      } else {
+        std::printf(core::kWrongFormat, load.line, load.text.c_str());
+        std::fflush(stdout);
+        // The design reports this on standard output only; the player, who may have started
+        // the game from a menu, is told in the window as well.
+        const std::string file = ui::shortName(name), text = ui::shortName(load.text, kShownLineChars);
+        std::vector<char> message(std::strlen(kNotLoaded) + file.size() + text.size() + 16);
+        std::snprintf(message.data(), message.size(), kNotLoaded, file.c_str(), load.line + 1, text.c_str());
+        told = message.data();
+      }
+      std::printf("%s", core::kQuitReading);
+      std::fflush(stdout);
+      // The restore starts a new history; the game it brings back is the one the player had,
+      // so their moves stay undoable.
+      const GameHistory kept = history_;
+      load_pref_game();
+      history_ = kept;
+    }
+  }
+  redraw();
+  // Whatever the outcome, the level's mark goes and the title follows the board.
+  importClearDiffRadios();
+  recountGivens();
+  if (clash && tellIfGivensClash()) check_game(true);
+  if (!told.empty()) {
+    if (shown()) Fl::flush();
+    ui::message("%s", told.c_str());
+  }
+}

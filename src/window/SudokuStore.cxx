@@ -1,0 +1,116 @@
+// The game in the preferences store: every cell's solution, value, given flag and hint slots
+// are written when the game quits and read back at the next start. Settings are not written
+// here; each is stored the moment it changes.
+#include "window/Sudoku.h"
+
+#include "window/SudokuSound.h"
+#include "core/StoreCodec.h"
+#include "window/Dialogs.h"
+
+#include <FL/Fl.H>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+constexpr const char* kStoreNotKept =
+    "The game could not be kept for the next start:\nthe file %s cannot be written.\n";
+constexpr const char* kStoreDamaged =
+    "The saved game could not be read back: the file %s is damaged.\nIt is kept as %s, and a "
+    "new game starts.\n";
+constexpr const char* kStoreDamagedNotKept =
+    "The saved game could not be read back: the file %s is damaged.\nA new game starts.\n";
+}  // namespace
+
+
+void Sudoku::loadSettings() {
+  prefs_.get("difficulty", difficulty_, 0);
+  // A level outside the menu (a damaged store) is taken as Easy.
+  if (difficulty_ < 0 || difficulty_ > 4) difficulty_ = 0;
+  prefs_.get("hassound", hassound_, 1);
+  sound_->soundon(hassound_);
+  prefs_.get("autohints", autohints_, 0);
+  prefs_.get("autounique", autounique_, 0);
+  prefs_.get("promoteunique", promoteunique_, 0);
+  prefs_.get("hassolution", model_.hasSolution, 1);
+  prefs_.get("imported", model_.imported, 0);
+  prefs_.get("autocheckunique", autocheckunique_, 0);
+}
+
+void Sudoku::save_pref_game() {
+  core::saveBoard(model_, [](const char* key, int v) { prefs_.set(key, v); });
+}
+
+void Sudoku::load_pref_game() {
+  // A store that holds part of a board was cut off (a full disk, a crash of an older
+  // version): restoring it would show a board that never was and write it back for good.
+  // The file is kept aside, and the game starts as on an empty store.
+  const int keys = core::storedBoardKeys([](const char* key) { return prefs_.entryExists(key) != 0; });
+  if (keys > 0 && keys < core::kBoardKeys) {
+    const std::string kept = prefs_.keepCopy(".damaged");
+    prefs_.clear();
+    if (kept.empty())
+      ui::message(kStoreDamagedNotKept, ui::shortName(storePath()).c_str());
+    else
+      ui::message(kStoreDamaged, ui::shortName(storePath()).c_str(), ui::shortName(kept).c_str());
+  }
+  const core::RestoredBoard restored =
+      core::restoreBoard(model_, [](const char* key, int& v) { return prefs_.get(key, v, 0) != 0; });
+  history_.clear();
+  loadSettings();
+
+  model_.givens = calcDifficulty();
+  updateUserDifStrings();
+  set_title();
+
+  // Graded puzzles: the ones made ahead come back first, so a first start can show one.
+  const bool graded = gradedSetting();
+  if (graded) loadPrepared();
+  if (restored.noUserCell)
+    new_game(graded ? 0 : nextSeed());
+  else
+    check_game(false);
+  if (!restored.hintsRestored && autohints_) hints();
+  if (autounique_) showuniquehints();
+  // The missing ones are made while the player plays.
+  if (graded) prepareSoon();
+}
+
+std::string Sudoku::storePath() { return prefs_.path(); }
+
+bool Sudoku::keepStore() {
+  if (prefs_.flush()) return true;
+  static bool told = false;
+  if (told) return false;
+  told = true;
+  const std::string path = storePath();
+  if (quit_by_signal_) {
+    // Nobody may be there to answer a dialog.
+    std::fprintf(stderr, kStoreNotKept, path.c_str());
+  } else {
+    ui::message(kStoreNotKept, ui::shortName(path).c_str());
+  }
+  return false;
+}
+
+namespace {
+void storeNowCb(void* game) { static_cast<Sudoku*>(game)->storeNow(); }
+}  // namespace
+
+void Sudoku::storeSoon() {
+  if (!Fl::has_timeout(storeNowCb, this)) Fl::add_timeout(kStoreAfterSeconds, storeNowCb, this);
+}
+
+void Sudoku::cancelStoreSoon() { Fl::remove_timeout(storeNowCb, this); }
+
+void Sudoku::storeNow() {
+  cancelStoreSoon();
+  // Halfway through an animation the board is half drawn: the finished one is stored.
+  if (busy()) {
+    storeSoon();
+    return;
+  }
+  save_pref_game();
+  prefs_.flush();
+}
