@@ -203,21 +203,20 @@ int unique(core::Board board) {
   bool anyHint = false;
   board.forEach([&anyHint](core::Cell& cell, int, int) { anyHint = anyHint || cell.hints != 0; });
   if (!anyHint) core::fillHints(board);
+  int marks[9][9];
   signed char single[81];
-  core::showUniqueHints(board, single);
-  board.forEach([](core::Cell& cell, int r, int c) {
-    if (cell.unique) std::printf("%d,%d=%d\n", r, c, cell.unique);
-  });
+  core::findUniqueHints(board, marks, single);
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c)
+      if (marks[r][c]) std::printf("%d,%d=%d\n", r, c, marks[r][c]);
   return 0;
 }
 
-int check(core::Board board) {
-  const bool solved = core::checkBoard(board, true);
-  board.forEach([](core::Cell& cell, int r, int c) {
-    if (cell.shade == core::Shade::Conflict) std::printf("conflict %d,%d\n", r, c);
-  });
-  std::printf("%s\n", solved ? "solved" : "not solved");
-  return solved ? 0 : 1;
+int check(const core::Board& board) {
+  const core::CheckResult result = core::checkBoard(board);
+  for (std::uint8_t cell : result.conflicts) std::printf("conflict %d,%d\n", cell / 9, cell % 9);
+  std::printf("%s\n", result.solved ? "solved" : "not solved");
+  return result.solved ? 0 : 1;
 }
 
 int count(const core::Board& board) {

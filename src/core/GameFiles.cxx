@@ -104,10 +104,8 @@ ImportLength importPuzzle(Game& game, const char* text) {
       const int v = nextPuzzleValue(text, r * N + c, inputEnded);
       Cell& cell = game.board.cells[r][c];
       game.solution[r][c] = static_cast<signed char>(v);
-      cell.resetHints();
       cell.setValue(v);
       cell.given = v != 0;
-      cell.toBase();
     }
   }
   const std::size_t length = std::strlen(text);

@@ -28,9 +28,7 @@ constexpr const char* kImportTooLong =
 
 // Puts the puzzle of `text` (not null) on the board, cell by cell row by row: a given with
 // its value, or an empty user cell; the solution holds the givens and 0 elsewhere. Every
-// cell is on its base shade and loses its hints and its unique mark, so no mark of the old
-// game can later be promoted onto the new puzzle. The flags (imported, hasSolution, givens)
-// are the caller's. Returns how the length (strlen) compares with 81.
+// cell loses its hints. The flags (imported, hasSolution) are the caller's. Returns how the length (strlen) compares with 81.
 ImportLength importPuzzle(Game& game, const char* text);
 // kImportTooShort, kImportTooLong, or null for an exact string.
 const char* importLengthMessage(ImportLength length);
@@ -59,8 +57,8 @@ enum class LoadFailure { NoFailure, InvalidCharacter, WrongFormat };
 
 struct GameFileLoad {
   LoadFailure failure = LoadFailure::NoFailure;
-  // With no failure: the board to show. Its cells start empty, as user cells on the base
-  // shade without hints or unique marks, then take the puzzle line and the cell lines.
+  // With no failure: the board to show. Its cells start empty, as user cells without hints,
+  // then take the puzzle line and the cell lines.
   Board board;
   // InvalidCharacter: the position 0..80 in the puzzle line and its cell.
   int position = 0, row = 0, col = 0;

@@ -1,5 +1,7 @@
-// Undo and redo: the state before each of the player's moves. A snapshot is the whole board
-// (under 1 kB) and the level, which makes an undo exact whatever the move touched.
+// Undo and redo: the state before each of the player's moves. A state is a snapshot (the
+// whole board is under 1 kB), which makes an undo exact whatever the move touched.
+// `sameContent(a, b)` (found beside the state's type) tells a move from a change of what is
+// only drawn over the board.
 #pragma once
 
 #include <cstddef>
@@ -9,14 +11,8 @@
 
 namespace core {
 
-// What one move of the game can change: the board, and the level that the title and the
-// menu show (a promoted or degraded cell moves a generated game to User defined).
-struct MoveState {
-  Board board;
-  int level = 0;
-
-  bool sameContent(const MoveState& o) const { return board.sameContent(o.board) && level == o.level; }
-};
+// A board alone: every change of it is a move.
+inline bool sameContent(const Board& a, const Board& b) { return a == b; }
 
 template <class State>
 class HistoryOf {
@@ -34,11 +30,11 @@ class HistoryOf {
   // player keeps (only colours, or nothing), which is no move. With `joinLast` the move
   // becomes part of the last one: undoing it goes back to where that one started.
   bool record(const State& before, const State& after, bool joinLast = false) {
-    if (before.sameContent(after)) return false;
+    if (sameContent(before, after)) return false;
     redo_.clear();
     if (joinLast && !undo_.empty()) {
       // Together they may have changed nothing at all.
-      if (undo_.back().sameContent(after)) undo_.pop_back();
+      if (sameContent(undo_.back(), after)) undo_.pop_back();
       return true;
     }
     if (undo_.size() == kLimit) undo_.erase(undo_.begin());

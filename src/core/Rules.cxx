@@ -32,38 +32,10 @@ void removeFromPeers(Board& board, int row, int col) {
 }
 
 void removeHints(Board& board) {
-  board.forEach([](Cell& cell, int, int) {
-    cell.resetHints();
-    cell.toBase();
-  });
+  board.forEach([](Cell& cell, int, int) { cell.resetHints(); });
 }
 
-void cleanBackgrounds(Board& board) {
-  board.forEach([](Cell& cell, int, int) {
-    cell.toBase();
-    cell.unique = 0;
-  });
-}
-
-void showThisValue(Board& board, int row, int col) {
-  const int v = board.cells[row][col].value;
-  if (v == 0) return;
-  board.forEach([v](Cell& cell, int, int) {
-    if (cell.value == v)
-      cell.shade = Shade::ThisValue;
-    else if (cell.shade == Shade::ThisValue)
-      cell.toBase();
-  });
-}
-
-void showUniqueHints(Board& board, signed char (&single)[N * N]) {
-  board.forEach([](Cell& cell, int, int) {
-    if (cell.unique != 0) {
-      cell.unique = 0;
-      cell.shade = Shade::UserBase;
-    }
-  });
-
+void findUniqueHints(const Board& board, int (&marks)[N][N], signed char (&single)[N * N]) {
   Grid values;
   HintMask masks[N][N];
   for (int r = 0; r < N; ++r)
@@ -72,74 +44,43 @@ void showUniqueHints(Board& board, signed char (&single)[N * N]) {
       masks[r][c] = board.cells[r][c].hints;
     }
   UniqueSurvey survey;
-  int marks[N][N];
   findUniqueHints(values, masks, survey, marks);
   for (int i = 0; i < N * N; ++i) single[i] = survey.single[i];
-
-  board.forEach([&marks](Cell& cell, int r, int c) {
-    if (marks[r][c] == 0) return;
-    cell.unique = marks[r][c];
-    cell.shade = Shade::Unique;
-  });
 }
 
-void promoteUniqueHints(Board& board, bool autoHints) {
+void promoteUniqueHints(Board& board, const int (&marks)[N][N], bool autoHints) {
   for (int r = 0; r < N; ++r) {
     for (int c = 0; c < N; ++c) {
       Cell& cell = board.cells[r][c];
-      const int h = cell.unique;
-      if (h == 0) continue;
-      // A mark can outlive the search that made it, and the cell may have become a given
-      // since: a given is never changed, and its stale mark goes.
-      if (cell.given) {
-        cell.unique = 0;
-        cell.toBase();
-        continue;
-      }
+      const int h = marks[r][c];
+      // A given is never changed.
+      if (h == 0 || cell.given) continue;
       cell.setValue(h);
-      cell.unique = 0;
-      cell.shade = Shade::UserBase;
       if (autoHints) removeFromPeers(board, r, c);
     }
   }
 }
 
-bool checkBoard(Board& board, bool explicitCheck) {
+CheckResult checkBoard(const Board& board) {
   Grid values;
   board.values(values);
-  bool complete = true;
+  CheckResult result;
+  result.complete = true;
   for (auto& line : values)
     for (int v : line)
-      if (v == 0) complete = false;
+      if (v == 0) result.complete = false;
 
-  bool solved = true;
+  result.solved = true;
   for (int r = 0; r < N; ++r) {
     for (int c = 0; c < N; ++c) {
-      Cell& cell = board.cells[r][c];
-      if (cell.given) {
-        // A puzzle whose givens break a rule (typed in or loaded) is never solved, and its
-        // clashing givens show it.
-        if (givenClashes(board, r, c)) {
-          solved = false;
-          if (explicitCheck || complete) cell.shade = Shade::Conflict;
-        } else if (explicitCheck && cell.shade == Shade::Conflict) {
-          cell.toBase();
-        }
-        continue;
-      }
-      if (values[r][c] == 0) {
-        solved = false;
-        continue;
-      }
-      if (conflicts(values, r, c)) {
-        solved = false;
-        if (explicitCheck || complete) cell.shade = Shade::Conflict;
-      } else if (explicitCheck) {
-        cell.toBase();
-      }
+      const Cell& cell = board.cells[r][c];
+      // A puzzle whose givens break a rule (typed in or loaded) is never solved.
+      const bool clash = cell.given ? givenClashes(board, r, c) : values[r][c] != 0 && conflicts(values, r, c);
+      if (clash) result.conflicts.push_back(static_cast<std::uint8_t>(r * N + c));
+      if (clash || (!cell.given && values[r][c] == 0)) result.solved = false;
     }
   }
-  return solved;
+  return result;
 }
 
 bool givenClashes(const Board& board, int row, int col) {
@@ -174,17 +115,8 @@ bool isSolved(const Board& board) {
   return obeysRules(values);
 }
 
-int solvedRow(Board& board, int row) {
-  for (Cell& cell : board.cells[row]) cell.shade = Shade::Solved;
-  return board.cells[row][N - 1].value;
-}
-
 int solutionRow(Game& game, int row) {
-  for (int c = 0; c < N; ++c) {
-    Cell& cell = game.board.cells[row][c];
-    cell.setValue(game.solution[row][c]);
-    if (!cell.given) cell.shade = Shade::Solution;
-  }
+  for (int c = 0; c < N; ++c) game.board.cells[row][c].setValue(game.solution[row][c]);
   return game.board.cells[row][N - 1].value;
 }
 
@@ -198,9 +130,7 @@ SpoilResult spoil(Game& game, Rng& rng, int& row, int& col) {
   const int pick = empty[rng.rand() % count];
   row = pick / N;
   col = pick % N;
-  Cell& cell = game.board.cells[row][col];
-  cell.setValue(game.solution[row][col]);
-  cell.shade = Shade::Spoiled;
+  game.board.cells[row][col].setValue(game.solution[row][col]);
   return SpoilResult::Spoiled;
 }
 
@@ -208,7 +138,6 @@ bool promoteCell(Board& board, int row, int col) {
   Cell& cell = board.cells[row][col];
   if (cell.given || cell.value == 0) return false;
   cell.given = true;
-  cell.toBase();
   return true;
 }
 
@@ -218,7 +147,6 @@ bool degradeCell(Board& board, int row, int col, bool autoHints) {
   cell.given = false;
   cell.setValue(0);
   if (autoHints) hintCell(board, row, col);
-  cell.toBase();
   return true;
 }
 

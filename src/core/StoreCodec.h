@@ -98,7 +98,6 @@ RestoredBoard restoreBoard(Game& game, Get&& get) {
       // A given without a value (a store cut off midway, or edited by hand) could never be
       // filled in: it is read as an empty user cell.
       cell.given = v != 0 && cell.value != 0;
-      cell.toBase();
       if (!cell.given) result.noUserCell = false;
 
       for (int h = 0; h <= 9; ++h) {

@@ -235,22 +235,13 @@ Explanation explainNext(const Game& game) {
   return offer(position, solution, options.unique);
 }
 
-std::vector<std::uint8_t> applyExplanation(Board& board, const Explanation& e) {
-  std::vector<std::uint8_t> placed;
-  if (e.kind != ExplainKind::Step && e.kind != ExplainKind::Offer) return placed;
-  for (const StepCandidate& p : e.step.removed) {
-    Cell& cell = board.cells[rowOf(p.cell)][colOf(p.cell)];
-    if (cell.value != 0) continue;
-    if (cell.hints == 0) cell.hints = e.position.cand[p.cell];
-    cell.removeHint(p.digit);
-  }
-  for (const StepCandidate& p : e.step.placed) {
-    Cell& cell = board.cells[rowOf(p.cell)][colOf(p.cell)];
-    if (cell.given) continue;
-    cell.setValue(p.digit);
-    placed.push_back(p.cell);
-  }
-  return placed;
+core::BoardMove moveOf(const Explanation& e) {
+  core::BoardMove m;
+  if (e.kind != ExplainKind::Step && e.kind != ExplainKind::Offer) return m;
+  for (const StepCandidate& p : e.step.removed) m.removed.push_back({p.cell, p.digit});
+  for (const StepCandidate& p : e.step.placed) m.placed.push_back({p.cell, p.digit});
+  for (int cell = 0; cell < kCells; ++cell) m.seen[cell] = e.position.cand[cell];
+  return m;
 }
 
 std::string puzzleGradeText(const Board& board) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BoardMove.h"
 #include "core/Model.h"
 #include "solver/Solver.h"
 
@@ -44,10 +45,11 @@ std::optional<Explanation> boardMistake(const Game& game);
 // agrees with the board) is the one an Offer takes its value from.
 Explanation explainNext(const Game& game);
 
-// Puts a Step or an Offer into effect on the board: its values placed as the player's, its
-// removals taken from the cells' pencil marks (a cell without marks gets the candidates the
-// step saw, less the removed ones, so the removal shows). Returns the cells given a value.
-std::vector<std::uint8_t> applyExplanation(Board& board, const Explanation& explanation);
+// What putting a Step or an Offer into effect does to the board, as one move: its values
+// placed as the player's, its removals taken from the cells' pencil marks (a cell without
+// marks starts from the candidates the step saw, so the removal shows). Anything else is
+// an empty move.
+core::BoardMove moveOf(const Explanation& explanation);
 
 // The puzzle's grade, from its givens alone, for the player: "Hard (4.2), hardest step:
 // XY-Wing", or why there is none.

@@ -1,8 +1,9 @@
 // The game window: construction and layout, the menu table, the title rule, the geometry
-// kept in the store, quitting and the help dialog.
+// kept in the store, quitting, the help dialog, and the one path of every command.
 #include "window/Sudoku.h"
 
 #include "window/HelpText.h"
+#include "core/IniText.h"
 #include "core/Geometry.h"
 #include "window/SudokuCell.h"
 #include "window/SudokuSound.h"
@@ -14,6 +15,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -84,25 +86,22 @@ Fl_Menu_Item Sudoku::items[48] = {
 
 // A game restored from the store has drawn no puzzle yet; its spoils still differ from run
 // to run.
-Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::time(nullptr))) {
+Sudoku::Sudoku()
+    : Fl_Window(480, 505, "Sudoku"),
+      graded_(prefs_, [this] { return nextSeed(); }, [this] { storeSoon(); }),
+      rng_(static_cast<long>(std::time(nullptr))) {
   checks_ = 0;
   stop_solving_ = 0;
   busy_ = 0;
   quit_pending_ = false;
-  moving_ = 0;
   // The audio system can take longer to answer than the window takes to show: the device is
   // opened at the first tone, or soon after the window is up (openSoundSoon).
   sound_ = new SudokuSound(SudokuSound::kLater);
 
   loadSettings();
-
   // The constructor only adds marks; the table starts without any.
-  items[kMenuFirstLevel + difficulty_].set();
-  if (hassound_) items[kMenuHasSound].set();
-  if (autohints_) items[kMenuAutoHints].set();
-  if (autounique_) items[kMenuAutoUnique].set();
-  if (promoteunique_) items[kMenuPromoteUnique].set();
-  if (autocheckunique_) items[kMenuAutoCheckUnique].set();
+  items[kMenuFirstLevel + session_.level].set();
+  applySettings(session_.settings);
 
   menubar_ = new Fl_Menu_Bar(0, 0, 480, 25);
   menubar_->menu(items);
@@ -124,7 +123,7 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
           new SudokuCell(5 + 50 * c + 10 * (c / 3), 30 + 50 * r + 10 * (r / 3), 50, 50);
       cell->callback(cell_callback);
       cell->init(r, c);
-      cell->view(&model_.board.cells[r][c]);
+      cell->view(&session_.model.board.cells[r][c], &session_.paint.shade[r][c], &session_.paint.unique[r][c]);
       cell->overlay(&overlays_[r][c]);
       grid_cells_[r][c] = cell;
     }
@@ -164,8 +163,8 @@ Sudoku::Sudoku() : Fl_Window(480, 505, "Sudoku"), rng_(static_cast<long>(std::ti
   input_ended_ = false;
 
   userdif_ = read_userdifIni();
-  model_.givens = userdif_;
-  updateUserDifStrings();
+  // Before any board: the titles name the count sudoku.ini asks for.
+  levelTexts(userdif_);
   items[kMenuUserLevel].label(userdif_label_);
   gradedSetting();
   set_title();
@@ -178,7 +177,7 @@ void openSoundCb(void* game) { static_cast<Sudoku*>(game)->sound()->openDevice()
 void Sudoku::openSoundSoon() { Fl::add_timeout(kOpenSoundAfterSeconds, openSoundCb, this); }
 
 Sudoku::~Sudoku() {
-  stopPreparing();
+  graded_.stop();
   Fl::remove_timeout(openSoundCb, this);
   cancelStoreSoon();
   delete sound_;
@@ -247,18 +246,33 @@ void Sudoku::fitOnScreen() {
 }
 
 void Sudoku::set_title() {
-  if (model_.imported)
+  if (session_.model.imported)
     label(imported_title_);
-  else if (difficulty_ == 4)
+  else if (session_.level == 4)
     label(userdif_title_);
   else
-    label(titles[difficulty_]);
+    label(titles[session_.level]);
 }
 
 bool Sudoku::refuseWhileBusy() {
   if (!busy_) return false;
   ui::beep(FL_BEEP_ERROR);
   return true;
+}
+
+void Sudoku::command(const std::function<void()>& op) {
+  if (refuseWhileBusy()) return;
+  {
+    MoveScope move(session_);
+    op();
+  }
+  redraw();
+  storeSoon();
+}
+
+void Sudoku::command(Fl_Widget* w, void (Sudoku::*op)()) {
+  Sudoku* game = gameOf(w);
+  game->command([game, op] { (game->*op)(); });
 }
 
 Sudoku::BusyScope::BusyScope(Sudoku* game) : game_(game) { ++game_->busy_; }
@@ -274,12 +288,12 @@ void Sudoku::close_cb(Fl_Widget* w, void*) {
     // from its end.
     game->quit_pending_ = true;
     game->sound_->soundon(0);
-    if (game->count_cancel_) game->count_cancel_->store(true);
+    game->work_.stop();
     return;
   }
   game->quit_pending_ = false;
   game->closing_ = true;
-  game->stopPreparing();
+  game->graded_.stop();
   game->save_pref_game();
   game->keepStore();
   game->hide();
@@ -302,4 +316,65 @@ void Sudoku::help_cb(Fl_Widget*, void*) {
     help_dialog_->value(helpText().c_str());
   }
   help_dialog_->show();
+}
+
+namespace {
+// Keys that are only held with another: pressing one alone is no key of its own.
+bool modifierKey(int key) {
+  return key == FL_Shift_L || key == FL_Shift_R || key == FL_Control_L || key == FL_Control_R ||
+         key == FL_Alt_L || key == FL_Alt_R || key == FL_Meta_L || key == FL_Meta_R ||
+         key == FL_Caps_Lock || key == FL_Num_Lock || key == FL_Scroll_Lock;
+}
+
+bool ctrlE() {
+  const int state = Fl::event_state();
+  return Fl::event_key() == 'e' && (state & FL_CTRL) && !(state & (FL_ALT | FL_META));
+}
+}  // namespace
+
+int Sudoku::handle(int event) {
+  const int used = dispatch(event);
+  // Whatever the player did may have changed the game: it reaches the disk a moment later.
+  // Asked for once the event is handled, so that a menu entry picked in the menu's own loop,
+  // or a dialog answered, is in the write, however long it took.
+  if (event == FL_PUSH || event == FL_KEYBOARD || event == FL_SHORTCUT || event == FL_PASTE)
+    storeSoon();
+  return used;
+}
+
+int Sudoku::dispatch(int event) {
+  // Ctrl+E explains the next step, and again applies it. A click or any other key takes the
+  // explanation away and then does what it always does; Escape does nothing more. (The keys
+  // a cell takes reach the game through the cell's request, which dismisses too.)
+  if (event == FL_KEYBOARD && ctrlE()) {
+    if (explaining_)
+      applyExplanation();
+    else
+      explainNext();
+    return 1;
+  }
+  if (explaining_ && event == FL_PUSH) dismissExplanation();
+  if (explaining_ && event == FL_KEYBOARD && !modifierKey(Fl::event_key())) {
+    dismissExplanation();
+    if (Fl::event_key() == FL_Escape) return 1;
+  }
+  const int used = Fl_Window::handle(event);
+  if (used || event != FL_SHORTCUT) return used;
+  const int key = Fl::event_key();
+  // The toolkit would close the window on Escape; the game quits only when asked to.
+  if (key == FL_Escape) return 1;
+  const int state = Fl::event_state();
+  if (!(state & FL_CTRL) || (state & FL_ALT)) return 0;
+  if (key == 'z') {
+    if (state & FL_SHIFT)
+      redo();
+    else
+      undo();
+    return 1;
+  }
+  if (key == 'y') {
+    redo();
+    return 1;
+  }
+  return 0;
 }

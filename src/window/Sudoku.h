@@ -1,8 +1,12 @@
-// The game window: one object that owns the whole game (board, menu, settings, remembered
-// solution, tone player). Its operations live in several source files, one per subsystem:
-// Sudoku.cxx (window, menu, title, quit, help), SudokuLevels.cxx, SudokuStore.cxx,
-// SudokuGenerator.cxx, SudokuGraded.cxx, SudokuCheck.cxx, SudokuCounter.cxx, SudokuHints.cxx,
-// SudokuMoves.cxx, SudokuExplain.cxx, SudokuFiles.cxx, SudokuPrint.cxx.
+// The game window: the design's face. Its members, operations and callbacks keep the names
+// the design gives them; the work is done by the parts it holds: the game session (model,
+// colours, moves and their history, level and settings: GameSession.h), the supply of graded
+// puzzles (GradedSupply.h), work on a thread (BackgroundWork.h), the explanation's overlay
+// (ExplainOverlay.h) and the store (GameStore.h). The operations are spread over files by
+// what they serve: Sudoku.cxx (window, menu, title, quitting, help, the command path),
+// SudokuLevels.cxx, SudokuStore.cxx, SudokuPuzzles.cxx (new puzzles, plain and graded),
+// SudokuBoard.cxx (the cells, hints, checking, solution, restart, undo), SudokuCounter.cxx,
+// SudokuExplain.cxx, SudokuFiles.cxx and SudokuPrint.cxx.
 #pragma once
 
 #include <FL/Fl_Box.H>
@@ -11,24 +15,24 @@
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Window.H>
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
-#include "window/GameStore.h"
-#include "window/SudokuCell.h"
-#include "core/Board.h"
 #include "core/Counter.h"
-#include "solver/Explain.h"
 #include "core/Generator.h"
-#include "solver/GradedGenerator.h"
-#include "core/History.h"
 #include "core/Model.h"
 #include "core/Printout.h"
+#include "solver/Explain.h"
+#include "solver/GradedGenerator.h"
+#include "window/BackgroundWork.h"
+#include "window/ExplainOverlay.h"
+#include "window/GameSession.h"
+#include "window/GameStore.h"
+#include "window/GradedSupply.h"
+#include "window/SudokuCell.h"
 
 class SudokuSound;
 
@@ -78,7 +82,8 @@ class Sudoku : public Fl_Window {
   // Opens the audio device a moment after the window has shown, unless a tone did already.
   void openSoundSoon();
   static constexpr double kOpenSoundAfterSeconds = 0.5;
-  // Undo and redo keys (Ctrl+z; Ctrl+Shift+z and Ctrl+y) once no widget has taken the key.
+  // Undo and redo keys (Ctrl+z; Ctrl+Shift+z and Ctrl+y) once no widget has taken the key,
+  // Ctrl+E, and the store written a moment after every input.
   int handle(int event) override;
   void set_title();
   static void close_cb(Fl_Widget* w, void* data);
@@ -86,6 +91,13 @@ class Sudoku : public Fl_Window {
   // Quits as "&Quit" does and closes whatever dialog is open: the answer to a request from
   // outside (a signal), run on the toolkit's thread.
   static void quitRequested(void* game);
+
+  // ---- the one path of every command that changes the game ----
+  // Refused with the error beep while an animation runs; otherwise `op` runs as one move of
+  // the player (one step back), the window is redrawn and the store follows a moment later.
+  void command(const std::function<void()>& op);
+  // A callback's command on the game window of `w`.
+  static void command(Fl_Widget* w, void (Sudoku::*op)());
 
   // ---- levels and settings toggles ----
   static void diff_cb(Fl_Widget* w, void* data);
@@ -95,14 +107,19 @@ class Sudoku : public Fl_Window {
   static void autounique_cb(Fl_Widget* w, void* data);
   static void autopromoteunique_cb(Fl_Widget* w, void* data);
   static void autonumbersol_cb(Fl_Widget* w, void* data);
-  int getautohints();
-  int getautounique();
-  int getpromoteunique();
+  int getautohints() { return session_.settings.autohints; }
+  int getautounique() { return session_.settings.autounique; }
+  int getpromoteunique() { return session_.settings.promoteunique; }
   int read_userdifIni();
   void updateUserDifStrings();
   void updateDiffSetting();
   void importClearDiffRadios();
-  int calcDifficulty();
+  int calcDifficulty() { return session_.model.board.countGivens(); }
+  // Switches one setting as its menu entry asks, with the ones the rule switches with it;
+  // each change is stored and marked in the menu, in one step.
+  void changeSetting(Setting which, int on);
+  // The menu's check marks and the tone player drawn from the settings; never read back.
+  void applySettings(const Settings& settings);
 
   // ---- the game in the preferences store ----
   void load_pref_game();
@@ -124,61 +141,45 @@ class Sudoku : public Fl_Window {
   void storeNow();
   void cancelStoreSoon();
 
-  // ---- generator ----
+  // ---- new puzzles ----
   void new_game(long seed);
-  // Every cell empty, no history: the start of every new puzzle.
-  void clearForNewPuzzle();
   // The seed of a new puzzle: the time in seconds, but always past the last one used, so that
   // two new puzzles within one second differ.
   long nextSeed();
 
   // ---- graded puzzles (sudoku.ini [user] Graded=1) ----
-  // A puzzle made ahead for a level: its seed, the count of givens it was made for (the
-  // user-defined level), its givens and its solution as 81 characters each.
-  struct PreparedPuzzle {
-    bool ready = false;
-    long seed = 0;
-    int count = 0;
-    std::string puzzle, solution;
-  };
+  using PreparedPuzzle = GradedSupply::Prepared;
   // The setting, read from sudoku.ini at start-up and at every new puzzle, as the
   // user-defined count is; the Difficulty menu's labels follow it.
   static bool gradedSetting();
   static void levelLabels(bool graded);
-  // The prepared puzzles kept in the store ("graded0".."graded4"), read at the start.
-  void loadPrepared();
-  // Starts preparing the next missing puzzle on a thread of its own (the level being played
-  // first); preparePoll takes it in from the event loop and starts the next.
+  void loadPrepared() { graded_.load(); }
+  // Starts preparing the next missing puzzle, the level being played first.
   void prepareSoon();
-  void preparePoll();
-  // Stops the preparing and waits for its thread (quitting, and the destructor).
-  void stopPreparing();
-  bool preparedFits(int level) const;
-  bool preparing() const { return prep_level_ >= 0; }
-  const PreparedPuzzle& prepared(int level) const { return prepared_[level]; }
+  void stopPreparing() { graded_.stop(); }
+  bool preparing() const { return graded_.preparing(); }
+  const PreparedPuzzle& prepared(int level) const { return graded_.prepared(level); }
   // A graded puzzle of `level`: the prepared one (when `seed` is 0 or its own), else one
   // made now from `seed` (a new seed when 0) off the event loop. False when the player
   // cancelled or a quit stopped it. `usedSeed` is the seed the puzzle was made from.
   bool obtainGraded(int level, long seed, solver::GradedPuzzle& puzzle, long& usedSeed);
-  bool makeOffTheLoop(long seed, int level, int count, solver::GradedPuzzle& puzzle);
   // Shows a graded puzzle as new_game shows a generated one: row by row, with tones.
   void new_graded_game(long seed, const solver::GradedPuzzle& puzzle);
 
-  // ---- check, solution, spoil, restart ----
+  // ---- the cells, check, solution, spoil, restart ----
   static void check_cb(Fl_Widget* w, void* data);
   void check_game(bool explicit_check);
   static void restart_cb(Fl_Widget* w, void* data);
+  void restart();
   static void showSolution_cb(Fl_Widget* w, void* data);
   void showSolution_game();
   static void helpme_cb(Fl_Widget* w, void* data);
   void helpme();
   static void cell_callback(Fl_Widget* w, void* data);
-  // Carries out what the player asked of the cell at (row, col), with the follow-ups of the
-  // automatic settings and the quiet check, in the order the cell used to run them.
+  // Carries out what the player asked of the cell at (row, col), with its follow-ups.
   void applyCellRequest(int row, int col, const CellRequest& request);
-  // The follow-ups of values placed or emptied, in the cell's order: the unique-hint search
-  // and its promotion when their settings are on, then the quiet check.
-  void afterValuesChanged();
+  // Carries out the follow-ups `f` and animates a board they find solved.
+  void followUp(const GameSession::FollowUp& f);
 
   // ---- undo and redo ----
   // The board before the last move, then the quiet check; false when there is nothing to
@@ -197,29 +198,6 @@ class Sudoku : public Fl_Window {
   // Runs the count of `board` on a thread of its own while the event loop goes on, with the
   // progress window once it takes long; false when the player cancelled or a quit stopped it.
   bool countOffTheLoop(const int board[9][9], core::CountResult& result);
-  // The end of work on a thread of its own (a count, a graded puzzle), which the game waits
-  // for while the event loop turns.
-  struct WorkDone {
-    std::atomic<bool> flag{false};
-    std::mutex mutex;
-    std::condition_variable signal;
-    // Called by the worker as its last act.
-    void set() {
-      std::lock_guard<std::mutex> lock(mutex);
-      flag.store(true);
-      signal.notify_one();
-    }
-  };
-  // Waits for `done`: briefly at once (most work ends within milliseconds, where a turn of
-  // the loop would add up to a poll interval), then turning the event loop, so the window
-  // stays drawn. Once the work takes kCountProgressAfterSeconds, `progress(seconds)` shows
-  // the progress window and a true answer sets `cancel`. True when the window was shown.
-  bool waitForWork(WorkDone& done, std::atomic<bool>& cancel,
-                   const std::function<bool(double)>& progress);
-  // How often the loop looks at a running count, and when the progress window shows.
-  static constexpr double kCountPollSeconds = 0.05;
-  static constexpr int kCountQuickMilliseconds = 100;
-  static constexpr double kCountProgressAfterSeconds = 1.0;
   void toPuzzleCell();
   void toUserCell();
   static void ToPuzzleCell_cb(Fl_Widget* w, void* data);
@@ -236,14 +214,15 @@ class Sudoku : public Fl_Window {
   static void removehints_cb(Fl_Widget* w, void* data);
   static void showthisvalue_cb(Fl_Widget* w, void* data);
   static void removebckgrnds_cb(Fl_Widget* w, void* data);
-  void hints();
-  void removehints();
-  void hintthiscell(int row, int col);
-  void updatehintsfromthis(int row, int col);
-  void showthisvalue(int row, int col);
-  void cleanBackgrounds();
-  void showuniquehints();
-  void promoteuniquehints();
+  void hints() { session_.fillHints(); }
+  void removehints() { session_.removeHints(); }
+  void hintthiscell(int row, int col) { session_.hintCell(row, col); }
+  void updatehintsfromthis(int row, int col) { session_.updateHintsFrom(row, col); }
+  void showthisvalue(int row, int col) { session_.showThisValue(row, col); }
+  void cleanBackgrounds() { session_.cleanBackgrounds(); }
+  void showuniquehints() { session_.showUniqueHints(); }
+  void promoteuniquehints() { session_.promoteUniqueHints(); }
+  // What the unique-hint search does with one cell, under the window's name.
   void testcell(SudokuCell* cell, int* table, int pos);
 
   // ---- explaining the next step (Ctrl+E) ----
@@ -270,7 +249,7 @@ class Sudoku : public Fl_Window {
   static void savepuzzle_cb(Fl_Widget* w, void* data);
   static void savegame_cb(Fl_Widget* w, void* data);
   static void loadgame_cb(Fl_Widget* w, void* data);
-  // Steps 2 to 8 of "&Load Game": the file onto the board, or the game restored.
+  // Steps 2 to 9 of "&Load Game": the file onto the board, or the game restored.
   void loadGame(const char* name);
   // Tells the player when two givens break a rule with each other; true when they do.
   bool tellIfGivensClash();
@@ -285,9 +264,10 @@ class Sudoku : public Fl_Window {
   void read_offlineIni();
 
   // ---- helpers of our own ----
+  GameSession& session() { return session_; }
   // The game as plain data; the cells show it.
-  const core::Game& model() const { return model_; }
-  core::Game& model() { return model_; }
+  const core::Game& model() const { return session_.model; }
+  core::Game& model() { return session_.model; }
   // The game window a callback acts on: the widget's window, or the widget itself.
   static Sudoku* gameOf(Fl_Widget* w);
   // True while the focus cell is on the board (no cell has had the focus before that).
@@ -295,12 +275,13 @@ class Sudoku : public Fl_Window {
   SudokuCell* cell(int row, int col) const { return grid_cells_[row][col]; }
   SudokuSound* sound() const { return sound_; }
   Fl_Menu_Bar* menubar() const { return menubar_; }
-  int difficulty() const { return difficulty_; }
-  int imported() const { return model_.imported; }
-  int hassolution() const { return model_.hasSolution; }
-  int puzzlecells() const { return model_.givens; }
+  int difficulty() const { return session_.level; }
+  int imported() const { return session_.model.imported; }
+  int hassolution() const { return session_.model.hasSolution; }
+  // The puzzle cells, counted when asked.
+  int puzzlecells() const { return session_.model.board.countGivens(); }
   int userdif() const { return userdif_; }
-  int solutionAt(int row, int col) const { return model_.solution[row][col]; }
+  int solutionAt(int row, int col) const { return session_.model.solution[row][col]; }
   uint64_t checks() const { return checks_; }
   // The counter's elapsed time as the result message shows it: hours:minutes:seconds.
   static std::string elapsedText(long seconds);
@@ -310,10 +291,10 @@ class Sudoku : public Fl_Window {
   // Refuses a board-changing command while an animation runs: the error beep, and true.
   bool refuseWhileBusy();
   // The values of all cells.
-  void readValues(core::Grid& values) const { model_.board.values(values); }
-  // After the board changed outside a cell's own request: recount the givens and retitle.
+  void readValues(core::Grid& values) const { session_.model.board.values(values); }
+  // After the board changed outside a cell's own request: the title names the givens now.
   void recountGivens();
-  // After a promotion or degradation: recount, retitle, and count solutions if asked to.
+  // After a promotion or degradation: retitle, and count solutions if asked to.
   void afterPuzzleEdit();
 
   // Marks an animated operation for as long as it lives; a quit asked for meanwhile is
@@ -328,53 +309,48 @@ class Sudoku : public Fl_Window {
    private:
     Sudoku* game_;
   };
-
-  // One move of the player, for undo: the board and level before the command, recorded when
-  // the outermost scope ends if the command changed them. A move on cell `cell` (row * 9 +
-  // col) joins the move of a click that selected that cell just before: the click's
-  // automatic follow-ups and the key typed into the cell are one step back.
-  class MoveScope {
-   public:
-    explicit MoveScope(Sudoku* game, int cell = -1);
-    ~MoveScope();
-    MoveScope(const MoveScope&) = delete;
-    MoveScope& operator=(const MoveScope&) = delete;
-    // This is a click that selects `cell`: a key typed into it next joins this move.
-    void offerJoin(int cell) { offer_ = cell; }
-
-   private:
-    Sudoku* game_;
-    bool outermost_;
-    bool join_ = false;
-    int offer_ = -1;
-    core::MoveState before_;
-  };
+  // One move of the player, for undo (GameSession::Move).
+  using MoveScope = GameSession::Move;
 
  private:
+  // A new puzzle of `level` (the title set before it shows, or after), as New Puzzle and the
+  // levels start one; false when the player cancelled the making of a graded one.
+  bool startNewPuzzle(int level, bool titleFirst);
+  // The Difficulty menu's radio mark on the level played, or on none in an imported game.
+  void markLevel();
+  void storeSetting(const char* key, int before, int after);
+  // The user-defined level's menu label and the titles that name a count of givens.
+  void levelTexts(int givens);
   // What handle does with an event before the store is asked to follow.
   int dispatch(int event);
-  using GameHistory = core::HistoryOf<core::MoveState>;
-  bool historyStep(bool (GameHistory::*step)(core::MoveState&));
-  core::MoveState moveState() const { return {model_.board, difficulty_}; }
+  // A new puzzle's givens, shown as they are revealed: each step a row visited (`col` the
+  // cell revealed in it, -1 for none) with the tone of `value`. Plain and graded puzzles
+  // alike: the board is emptied first, the hints follow when their setting is on.
+  struct Reveal {
+    int row, col, value;
+  };
+  void showNewPuzzle(const int (&solution)[9][9], const std::vector<Reveal>& reveals);
+  // Turns a solved board green row by row, a tone for each.
+  void animateSolved();
+  bool historyStep(bool (GameSession::*step)());
 
   // Owned parts and child widgets.
   SudokuSound* sound_;
-  Fl_Menu_Bar* menubar_;
+  Fl_Menu_Bar* menubar_ = nullptr;
   Fl_Group* grid_;
   Fl_Group* grid_groups_[3][3];
+  SudokuCell* grid_cells_[9][9];
 
-  // Level and the texts made from it; the level is persisted at once when it changes.
-  int difficulty_;
+  // The game: model, colours, moves, level and settings. The board is kept in the store at
+  // quitting and a moment after every change; level and settings the moment they change.
+  GameSession session_;
+
+  // Texts made from the level; the user-defined count read from sudoku.ini.
   int userdif_;
   char userdif_label_[20];
   char userdif_title_[40];
   char imported_title_[30];
 
-  // The game: the board (values, givens, hints, marks, highlights), the remembered solution,
-  // the imported and solution flags and the count of givens. Kept in the store at quitting;
-  // the two flags are also stored the moment they change. The cells are its views.
-  core::Game model_;
-  SudokuCell* grid_cells_[9][9];
   // The explanation shown (Ctrl+E): the step, the overlays the cells draw and the strip with
   // its text; the grade is kept for the givens it was worked out for. Never persisted.
   bool explaining_ = false;
@@ -385,37 +361,17 @@ class Sudoku : public Fl_Window {
   std::string graded_givens_;
   std::string grade_text_;
 
-  // Graded puzzles made ahead, one a level, and the one being made on its thread; the ready
-  // ones are kept in the store as well.
-  PreparedPuzzle prepared_[5];
-  std::thread prep_thread_;
-  std::atomic<bool> prep_cancel_{false};
-  std::atomic<bool> prep_done_{false};
-  int prep_level_ = -1;  // the level being prepared, -1 for none
-  long prep_seed_ = 0;
-  int prep_count_ = 0;
-  solver::GradedPuzzle prep_result_;
+  // Work on a thread (a count, a graded puzzle made now) and the graded puzzles made ahead.
+  BackgroundWork work_;
+  GradedSupply graded_;
   // The game is closing: nothing new starts.
   bool closing_ = false;
-
-  // The player's moves since the puzzle was made, imported, loaded or restored; not kept.
-  GameHistory history_;
-  // The cell a click selected with a move of its own, which a key into it then joins; -1.
-  int join_cell_ = -1;
 
   // Printable-output size and patterns (the defaults until sudoku.ini gives others),
   // reloaded from sudoku.ini before every output.
   core::PrintSettings print_;
 
-  // Settings flags (0 or 1), each written to the store in the same step as it changes.
-  int hassound_;
-  int autohints_;
-  int autounique_;
-  int promoteunique_;
-  int autocheckunique_;
-
-  // Work areas of the unique-hint search and of the solution counter.
-  signed char uniquehints_[81];
+  // Work area of the solution counter.
   signed char solve_grid_[9][9][11];
 
   // Transient input and counter state, never persisted.
@@ -425,12 +381,10 @@ class Sudoku : public Fl_Window {
   uint64_t checks_;
   int stop_solving_;
   core::CountResult last_count_;
-  std::atomic<bool>* count_cancel_ = nullptr;  // the running count's stop flag, else null
   bool count_cancelled_ = false;
   bool input_ended_;
   int busy_;
   bool quit_pending_;
-  int moving_;  // depth of MoveScope: only the outermost records
   // The game's random numbers: seeded by every new puzzle, which draws from it, and then
   // drawn from by "Help me: spoil a cell", so spoils follow on from the puzzle's draws.
   core::Rng rng_;

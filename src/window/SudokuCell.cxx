@@ -9,7 +9,7 @@
 #include <cstdio>
 
 SudokuCell::SudokuCell(int x, int y, int w, int h)
-    : Fl_Widget(x, y, w, h, nullptr), cell_(&own_), row_(0), col_(0) {}
+    : Fl_Widget(x, y, w, h, nullptr), cell_(&own_), shade_(&ownShade_), mark_(&ownMark_), row_(0), col_(0) {}
 
 SudokuCell::~SudokuCell() = default;
 
@@ -25,15 +25,15 @@ void SudokuCell::printCell() {
 }
 
 Fl_Color SudokuCell::color() const {
-  switch (cell_->shade) {
-    case core::Shade::Base: return cell_->given ? FL_GRAY : FL_LIGHT3;
-    case core::Shade::UserBase: return FL_LIGHT3;
-    case core::Shade::Conflict: return FL_YELLOW;
-    case core::Shade::Solved:
-    case core::Shade::Spoiled: return FL_GREEN;
-    case core::Shade::Unique: return FL_CYAN;
-    case core::Shade::Solution: return FL_DARK_YELLOW;
-    case core::Shade::ThisValue: return FL_MAGENTA;
+  switch (*shade_) {
+    case Shade::Base: return cell_->given ? FL_GRAY : FL_LIGHT3;
+    case Shade::UserBase: return FL_LIGHT3;
+    case Shade::Conflict: return FL_YELLOW;
+    case Shade::Solved:
+    case Shade::Spoiled: return FL_GREEN;
+    case Shade::Unique: return FL_CYAN;
+    case Shade::Solution: return FL_DARK_YELLOW;
+    case Shade::ThisValue: return FL_MAGENTA;
   }
   return FL_LIGHT3;
 }
@@ -73,7 +73,7 @@ void SudokuCell::draw() {
   fl_font(FL_HELVETICA_BOLD, h() / 5);
   for (int v = 1; v <= 9; ++v) {
     if (!cell.hasHint(v)) continue;
-    const bool unique = cell.unique == v;
+    const bool unique = uniquehintGet() == v;
     if (unique) fl_color(FL_BLACK);
     const char digit[2] = {static_cast<char>('0' + v), '\0'};
     fl_draw(digit, x() + 5, y() + 5, w() - 10, h() - 10, static_cast<Fl_Align>(align[v]));

@@ -12,15 +12,11 @@
 #include <FL/Fl.H>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <mutex>
-#include <thread>
 
 namespace {
 // The checks as the message shows them. The count is exact up to 2^64 - 1; a board whose
@@ -39,26 +35,11 @@ std::string Sudoku::elapsedText(long seconds) {
   return text;
 }
 
-void Sudoku::NumberOfSolutions_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  if (game->refuseWhileBusy()) return;
-  game->numberOfSolutions();
-  game->redraw();
-}
+void Sudoku::NumberOfSolutions_cb(Fl_Widget* w, void*) { command(w, &Sudoku::numberOfSolutions); }
 
-void Sudoku::ToPuzzleCell_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  if (game->refuseWhileBusy()) return;
-  MoveScope move(game);
-  game->toPuzzleCell();
-}
+void Sudoku::ToPuzzleCell_cb(Fl_Widget* w, void*) { command(w, &Sudoku::toPuzzleCell); }
 
-void Sudoku::ToUserCell_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  if (game->refuseWhileBusy()) return;
-  MoveScope move(game);
-  game->toUserCell();
-}
+void Sudoku::ToUserCell_cb(Fl_Widget* w, void*) { command(w, &Sudoku::toUserCell); }
 
 void Sudoku::numberOfSolutions() {
   checks_ = 0;
@@ -124,10 +105,11 @@ void Sudoku::solveGrid(int, int* solutions) {
     printGrid();
     std::fflush(stdout);
     if (*solutions == 2) stop_solving_ = 1;
-    if (!model_.hasSolution && *solutions == 1) {
+    core::Game& model = session_.model;
+    if (!model.hasSolution && *solutions == 1) {
       for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) model_.solution[r][c] = static_cast<signed char>(found.grid[r][c]);
-      model_.hasSolution = 1;
+        for (int c = 0; c < 9; ++c) model.solution[r][c] = static_cast<signed char>(found.grid[r][c]);
+      model.hasSolution = 1;
       prefs_.set("hassolution", 1);
     }
   }
@@ -165,7 +147,6 @@ void Sudoku::printHints(int* values) {
 }
 
 void Sudoku::recountGivens() {
-  model_.givens = calcDifficulty();
   updateUserDifStrings();
   set_title();
 }
@@ -173,57 +154,30 @@ void Sudoku::recountGivens() {
 bool Sudoku::countOffTheLoop(const int board[9][9], core::CountResult& result) {
   // A count can take longer than anyone waits: it runs on a thread of its own while the
   // toolkit goes on drawing the window and taking signals; commands wait for it (busy).
-  std::atomic<bool> cancel{false};
   std::atomic<uint64_t> checks{0};
-  WorkDone done;
-  core::CountControl control;
-  control.cancel = &cancel;
-  control.checksSoFar = &checks;
-  std::thread worker([&] {
-    result = core::countSolutions(board, control);
-    done.set();
-  });
   BusyScope busy(this);
-  count_cancel_ = &cancel;
-  const bool shown = waitForWork(
-      done, cancel, [&checks](double seconds) { return ui::countProgress(seconds, checks.load()); });
-  worker.join();
-  count_cancel_ = nullptr;
+  const bool shown = work_.run(
+      [&](const std::atomic<bool>& cancel) {
+        core::CountControl control;
+        control.cancel = &cancel;
+        control.checksSoFar = &checks;
+        result = core::countSolutions(board, control);
+      },
+      [&checks](double seconds) { return ui::countProgress(seconds, checks.load()); });
   if (shown) ui::countProgressDone();
   return !result.stopped;
 }
 
-bool Sudoku::waitForWork(WorkDone& done, std::atomic<bool>& cancel,
-                         const std::function<bool(double)>& progress) {
-  const auto start = std::chrono::steady_clock::now();
-  {
-    std::unique_lock<std::mutex> lock(done.mutex);
-    done.signal.wait_for(lock, std::chrono::milliseconds(kCountQuickMilliseconds),
-                         [&done] { return done.flag.load(); });
-  }
-  bool shown = false;
-  while (!done.flag.load()) {
-    Fl::wait(kCountPollSeconds);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (seconds >= kCountProgressAfterSeconds && !cancel.load()) {
-      shown = true;
-      if (progress(seconds)) cancel.store(true);
-    }
-  }
-  return shown;
-}
-
 void Sudoku::afterPuzzleEdit() {
-  model_.givens = calcDifficulty();
   updateUserDifStrings();
   updateDiffSetting();
   set_title();
-  if (autocheckunique_) numberOfSolutions();
+  if (session_.settings.autocheckunique) numberOfSolutions();
 }
 
 void Sudoku::toPuzzleCell() {
-  if (hasFocusCell() && core::promoteCell(model_.board, focus_row_, focus_col_)) {
+  if (hasFocusCell() && core::promoteCell(session_.model.board, focus_row_, focus_col_)) {
+    session_.paint.shade[focus_row_][focus_col_] = Shade::Base;
     grid_cells_[focus_row_][focus_col_]->redraw();
     afterPuzzleEdit();
   }
@@ -231,7 +185,8 @@ void Sudoku::toPuzzleCell() {
 }
 
 void Sudoku::toUserCell() {
-  if (hasFocusCell() && core::degradeCell(model_.board, focus_row_, focus_col_, autohints_ != 0)) {
+  if (hasFocusCell() && core::degradeCell(session_.model.board, focus_row_, focus_col_, session_.settings.autohints != 0)) {
+    session_.paint.shade[focus_row_][focus_col_] = Shade::Base;
     grid_cells_[focus_row_][focus_col_]->redraw();
     afterPuzzleEdit();
   }
@@ -243,4 +198,4 @@ void Sudoku::setFocusCell(int row, int col) {
   focus_col_ = col;
 }
 
-int Sudoku::next_value(int row, int col) { return core::nextValue(model_.board, row, col); }
+int Sudoku::next_value(int row, int col) { return core::nextValue(session_.model.board, row, col); }

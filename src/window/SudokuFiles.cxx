@@ -48,7 +48,8 @@ int Sudoku::getNextValue(char* text, int position) {
 
 void Sudoku::input_game(char* text) {
   input_ended_ = false;
-  const core::ImportLength length = core::importPuzzle(model_, text);
+  const core::ImportLength length = core::importPuzzle(session_.model, text);
+  clearPaint(session_.paint);
   input_ended_ = length == core::ImportLength::TooShort;
   if (const char* message = core::importLengthMessage(length)) {
     // The board is filled before the player reads the message.
@@ -59,62 +60,65 @@ void Sudoku::input_game(char* text) {
 
 void Sudoku::input_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
-  if (game->refuseWhileBusy()) return;
-  const char* answer = ui::input("new sudoku:", kExamplePuzzle);
-  if (!answer) return;
-  // The box's own buffer changes with the next dialog.
-  std::string text = answer;
-  std::printf("import=%s\n", text.c_str());
-  std::fflush(stdout);
-  game->input_game(&text[0]);
-  game->model_.imported = 1;
-  prefs_.set("imported", 1);
-  game->model_.hasSolution = 0;
-  prefs_.set("hassolution", 0);
-  game->importClearDiffRadios();
-  game->recountGivens();
-  if (game->autohints_) game->hints();
-  if (game->autounique_) game->showuniquehints();
-  if (game->promoteunique_) game->promoteuniquehints();
-  game->history_.clear();
-  // Givens that break a rule are shown at once, whether or not the board is full.
-  game->check_game(game->tellIfGivensClash());
-  game->redraw();
+  game->command([game] {
+    const char* answer = ui::input("new sudoku:", kExamplePuzzle);
+    if (!answer) return;
+    // The box's own buffer changes with the next dialog.
+    std::string text = answer;
+    std::printf("import=%s\n", text.c_str());
+    std::fflush(stdout);
+    game->input_game(&text[0]);
+    core::Game& model = game->session_.model;
+    model.imported = 1;
+    prefs_.set("imported", 1);
+    model.hasSolution = 0;
+    prefs_.set("hassolution", 0);
+    game->importClearDiffRadios();
+    game->recountGivens();
+    game->session_.forgetMoves();
+    GameSession::FollowUp f;
+    f.hints = GameSession::FollowUp::Hints::WholeBoard;
+    f.unique = f.promote = true;
+    game->followUp(f);
+    // Givens that break a rule are shown at once, whether or not the board is full.
+    game->check_game(game->tellIfGivensClash());
+  });
 }
 
 bool Sudoku::tellIfGivensClash() {
   int r1, c1, r2, c2;
-  if (!core::findGivenClash(model_.board, r1, c1, r2, c2)) return false;
+  const core::Board& board = session_.model.board;
+  if (!core::findGivenClash(board, r1, c1, r2, c2)) return false;
   // The player reads the message over the board it is about: drawn first.
   redraw();
   if (shown()) Fl::flush();
-  ui::message(kGivensClash, r1 + 1, c1 + 1, r2 + 1, c2 + 1, model_.board.cells[r1][c1].value);
+  ui::message(kGivensClash, r1 + 1, c1 + 1, r2 + 1, c2 + 1, board.cells[r1][c1].value);
   return true;
 }
 
+// Saves change nothing of the game: never refused, never a move.
 void Sudoku::savepuzzle_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
-  if (game->refuseWhileBusy()) return;
   const char* name = ui::fileChooser("save puzzle", "*.sdk", ".", 0);
   if (!name) return;
-  game->writeOrTell(name, core::puzzleFileText(game->model_.board));
+  game->writeOrTell(name, core::puzzleFileText(game->session_.model.board));
 }
 
 void Sudoku::savegame_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
-  if (game->refuseWhileBusy()) return;
   const char* name = ui::fileChooser("save game", "*.su", ".", 0);
   if (!name) return;
-  game->writeOrTell(name, core::gameFileText(game->model_.board));
+  game->writeOrTell(name, core::gameFileText(game->session_.model.board));
 }
 
 void Sudoku::loadgame_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
-  if (game->refuseWhileBusy()) return;
-  const char* chosen = ui::fileChooser("load game", "*.su", ".", 0);
-  if (!chosen) return;
-  const std::string name = chosen;
-  game->loadGame(name.c_str());
+  game->command([game] {
+    const char* chosen = ui::fileChooser("load game", "*.su", ".", 0);
+    if (!chosen) return;
+    const std::string name = chosen;
+    game->loadGame(name.c_str());
+  });
 }
 
 void Sudoku::loadGame(const char* name) {
@@ -131,12 +135,14 @@ void Sudoku::loadGame(const char* name) {
     save_pref_game();
     const core::GameFileLoad load = core::parseGameFile(bytes);
     if (load.ok()) {
-      model_.board = load.board;
-      model_.imported = 1;
+      core::Game& model = session_.model;
+      model.board = load.board;
+      clearPaint(session_.paint);
+      model.imported = 1;
       prefs_.set("imported", 1);
-      model_.hasSolution = 0;
+      model.hasSolution = 0;
       prefs_.set("hassolution", 0);
-      history_.clear();
+      session_.forgetMoves();
       clash = true;
     } else {
       if (load.failure == core::LoadFailure::InvalidCharacter) {
@@ -155,15 +161,17 @@ void Sudoku::loadGame(const char* name) {
       std::fflush(stdout);
       // The restore starts a new history; the game it brings back is the one the player had,
       // so their moves stay undoable.
-      const GameHistory kept = history_;
+      const GameSession::History kept = session_.moves();
       load_pref_game();
-      history_ = kept;
+      session_.restoreMoves(kept);
     }
   }
   redraw();
   // Whatever the outcome, the level's mark goes and the title follows the board.
   importClearDiffRadios();
   recountGivens();
+  // A successful load computes no hints and checks nothing: the board shows what the file
+  // holds, but givens that break a rule are told and shown.
   if (clash && tellIfGivensClash()) check_game(true);
   if (!told.empty()) {
     if (shown()) Fl::flush();

@@ -8,9 +8,9 @@
 #include "window/Dialogs.h"
 
 namespace {
+// A drawing changes nothing of the game: never refused, never a move.
 void printKind(Fl_Widget* w, const char* title, int kind) {
   Sudoku* game = Sudoku::gameOf(w);
-  if (game->refuseWhileBusy()) return;
   const char* name = ui::fileChooser(title, "*.txt", ".", 0);
   if (!name) return;
   std::string chosen = name;
@@ -34,5 +34,5 @@ void Sudoku::read_offlineIni() { core::readOfflineIni(print_, iniFileText("sudok
 
 void Sudoku::printGame(char* name, int kind) {
   read_offlineIni();
-  writeOrTell(name, core::printout(model_.board, kind, print_));
+  writeOrTell(name, core::printout(session_.model.board, kind, print_));
 }

@@ -25,21 +25,23 @@ constexpr const char* kStoreDamagedNotKept =
 
 
 void Sudoku::loadSettings() {
-  prefs_.get("difficulty", difficulty_, 0);
+  int level;
+  prefs_.get("difficulty", level, 0);
   // A level outside the menu (a damaged store) is taken as Easy.
-  if (difficulty_ < 0 || difficulty_ > 4) difficulty_ = 0;
-  prefs_.get("hassound", hassound_, 1);
-  sound_->soundon(hassound_);
-  prefs_.get("autohints", autohints_, 0);
-  prefs_.get("autounique", autounique_, 0);
-  prefs_.get("promoteunique", promoteunique_, 0);
-  prefs_.get("hassolution", model_.hasSolution, 1);
-  prefs_.get("imported", model_.imported, 0);
-  prefs_.get("autocheckunique", autocheckunique_, 0);
+  session_.level = level < 0 || level > 4 ? 0 : level;
+  Settings& s = session_.settings;
+  prefs_.get("hassound", s.hassound, 1);
+  sound_->soundon(s.hassound);
+  prefs_.get("autohints", s.autohints, 0);
+  prefs_.get("autounique", s.autounique, 0);
+  prefs_.get("promoteunique", s.promoteunique, 0);
+  prefs_.get("hassolution", session_.model.hasSolution, 1);
+  prefs_.get("imported", session_.model.imported, 0);
+  prefs_.get("autocheckunique", s.autocheckunique, 0);
 }
 
 void Sudoku::save_pref_game() {
-  core::saveBoard(model_, [](const char* key, int v) { prefs_.set(key, v); });
+  core::saveBoard(session_.model, [](const char* key, int v) { prefs_.set(key, v); });
 }
 
 void Sudoku::load_pref_game() {
@@ -56,23 +58,25 @@ void Sudoku::load_pref_game() {
       ui::message(kStoreDamaged, ui::shortName(storePath()).c_str(), ui::shortName(kept).c_str());
   }
   const core::RestoredBoard restored =
-      core::restoreBoard(model_, [](const char* key, int& v) { return prefs_.get(key, v, 0) != 0; });
-  history_.clear();
+      core::restoreBoard(session_.model, [](const char* key, int& v) { return prefs_.get(key, v, 0) != 0; });
+  session_.forgetMoves();
+  clearPaint(session_.paint);
   loadSettings();
 
-  model_.givens = calcDifficulty();
   updateUserDifStrings();
   set_title();
 
   // Graded puzzles: the ones made ahead come back first, so a first start can show one.
   const bool graded = gradedSetting();
-  if (graded) loadPrepared();
-  if (restored.noUserCell)
-    new_game(graded ? 0 : nextSeed());
-  else
-    check_game(false);
-  if (!restored.hintsRestored && autohints_) hints();
-  if (autounique_) showuniquehints();
+  if (graded) graded_.load();
+  if (restored.noUserCell) new_game(graded ? 0 : nextSeed());
+  // The follow-ups of the game now on the board: fresh hints when none came back, the
+  // unique-hint search, and for a restored game the quiet check.
+  GameSession::FollowUp f;
+  if (!restored.hintsRestored) f.hints = GameSession::FollowUp::Hints::WholeBoard;
+  f.unique = true;
+  f.check = !restored.noUserCell;
+  followUp(f);
   // The missing ones are made while the player plays.
   if (graded) prepareSoon();
 }

@@ -37,7 +37,6 @@ core::Game game(const std::string& puzzle, const std::string& solution, const st
   g.board = board(puzzle, values);
   g.hasSolution = solution.empty() ? 0 : 1;
   for (int i = 0; i < 81; ++i) g.solution[i / 9][i % 9] = static_cast<signed char>(digit(solution, i));
-  g.givens = g.board.countGivens();
   return g;
 }
 

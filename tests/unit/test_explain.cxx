@@ -61,7 +61,7 @@ TEST(Explain, MistakesComeFirstAndSayWhatIsWrong) {
     EXPECT_EQ(e.sentence, c.sentence);
     // Nothing to apply.
     core::Board b = board(c.puzzle, c.values);
-    EXPECT_TRUE(solver::applyExplanation(b, e).empty());
+    EXPECT_TRUE(core::applyMove(b, solver::moveOf(e)).empty());
   }
 }
 
@@ -97,9 +97,9 @@ TEST(Explain, FollowingTheExplanationsSolvesAndEachStepIsSound) {
     for (const solver::StepCandidate& p : e.step.placed) EXPECT_EQ(kSolution[p.cell] - '0', p.digit);
     for (const solver::StepCandidate& p : e.step.removed) EXPECT_NE(kSolution[p.cell] - '0', p.digit);
     const core::Board before = g.board;
-    solver::applyExplanation(g.board, e);
+    core::applyMove(g.board, solver::moveOf(e));
     // Every step changes what the player sees: a value, or marks.
-    EXPECT_FALSE(before.sameContent(g.board)) << e.sentence;
+    EXPECT_FALSE(before == (g.board)) << e.sentence;
     for (const solver::StepCandidate& p : e.step.removed) {
       removedAny = true;
       const core::Cell& cell = g.board.cells[p.cell / 9][p.cell % 9];
@@ -136,7 +136,7 @@ TEST(Explain, SeveralSolutionsGetNoUniquenessStepAndEndWithAnOffer) {
     } else {
       EXPECT_FALSE(solver::techniqueInfo(e.step.technique).needsUnique) << e.sentence;
     }
-    solver::applyExplanation(g.board, e);
+    core::applyMove(g.board, solver::moveOf(e));
   }
   EXPECT_TRUE(offered);
 }

@@ -151,11 +151,6 @@ TEST(GameFileReader, CellLinesApplyInOrderOnTheFreshBoard) {
   EXPECT_EQ(b.at(0, 5).value, 7);
   EXPECT_EQ(b.at(0, 5).hints, 0);
   EXPECT_EQ(b.countGivens(), 17);
-  for (const auto& line : b.cells)
-    for (const Cell& cell : line) {
-      EXPECT_EQ(cell.shade, core::Shade::Base);
-      EXPECT_EQ(cell.unique, 0);
-    }
 }
 
 TEST(GameFileReader, WindowsLineEndsLoadLikeUnixOnes) {
@@ -233,8 +228,6 @@ TEST(Import, NothingOfTheOldGameStays) {
       cell.value = 1 + (r + c) % 9;
       cell.given = (r + c) % 2 == 0;
       cell.hints = hints({2, 4});
-      cell.unique = 4;
-      cell.shade = core::Shade::Unique;
       game.solution[r][c] = static_cast<signed char>(cell.value);
     }
   core::importPuzzle(game, kExample.c_str());
@@ -242,8 +235,6 @@ TEST(Import, NothingOfTheOldGameStays) {
     for (int c = 0; c < 9; ++c) {
       const Cell& cell = game.board.at(r, c);
       EXPECT_EQ(cell.hints, 0);
-      EXPECT_EQ(cell.unique, 0);  // else "promote unique" would carry it into the new puzzle
-      EXPECT_EQ(cell.shade, core::Shade::Base);
       EXPECT_EQ(game.solution[r][c], cell.value);
     }
   EXPECT_EQ(valuesOf(game.board), kExample);
@@ -284,18 +275,13 @@ TEST(GameFileWriter, SaveThenLoadRestoresWhatTheFileKeeps) {
   b.at(0, 1).setHint(6);      // hint on a given: written, not read back
   b.at(0, 2).hints = hints({1, 2, 3, 4, 5, 6, 7, 8, 9});
   b.at(4, 4).hints = hints({2, 8});
-  b.at(4, 4).unique = 8;      // marks and highlights are not stored
-  b.at(4, 4).shade = core::Shade::Unique;
   b.at(8, 0).setValue(9);
-  b.at(8, 0).shade = core::Shade::Conflict;
 
   const GameFileLoad load = core::parseGameFile(core::gameFileText(b));
   ASSERT_TRUE(load.ok());
   Board expected = b;
   expected.at(0, 0).hints = 0;
   expected.at(0, 1).hints = 0;
-  expected.at(4, 4).unique = 0;
-  expected.forEach([](Cell& cell, int, int) { cell.toBase(); });
   EXPECT_TRUE(load.board == expected);
 
   // A saved puzzle loads as its givens alone.

@@ -1,33 +1,24 @@
 // The game's rules on the plain model, without a window: hints, unique hints and their
-// promotion, the highlights, the check, spoiling, restarting, the solution, promoting and
-// degrading, and the proposed value.
+// promotion, the check, spoiling, restarting, the solution, promoting and degrading, and the
+// proposed value. The colours the window paints from what they return: window/test_paint.
 #include <gtest/gtest.h>
 
 #include "core/Rules.h"
+
+#include <cstdint>
+#include <vector>
 #include "support/Boards.h"
 
 using namespace testboards;
-using core::Shade;
-
-namespace {
-int countShade(const core::Board& b, Shade s) {
-  int n = 0;
-  for (const auto& line : b.cells)
-    for (const core::Cell& cell : line) n += cell.shade == s;
-  return n;
-}
-}  // namespace
 
 TEST(RulesHints, HintsAreTheValuesMissingFromRowColumnAndBox) {
   core::Board b = board("12345678." + empties(72));
   b.cells[0][0].setHint(5);  // a filled cell keeps its hints as they are
-  b.cells[8][8].unique = 4;  // and unique marks stay
   core::fillHints(b);
   EXPECT_EQ(hints(b.cells[0][8]), "9");
   EXPECT_EQ(hints(b.cells[1][0]), "456789");  // box 0 holds 1, 2, 3
   EXPECT_EQ(hints(b.cells[8][8]), "123456789");
   EXPECT_EQ(hints(b.cells[0][0]), "5");
-  EXPECT_EQ(b.cells[8][8].unique, 4);
 
   // A removed hint comes back; a board without values gives every cell all nine.
   b.cells[8][8].removeHint(1);
@@ -66,33 +57,11 @@ TEST(RulesHints, OneCellFilledCellsAndPeers) {
     }
 }
 
-TEST(RulesHints, HighlightsAndRemovingThem) {
+TEST(RulesHints, RemovingThemLeavesTheValues) {
   core::Board b = board("3.......8" + empties(63) + "3.......8");
-  core::showThisValue(b, 0, 0);
-  EXPECT_EQ(b.cells[0][0].shade, Shade::ThisValue);
-  EXPECT_EQ(b.cells[8][0].shade, Shade::ThisValue);
-  EXPECT_EQ(countShade(b, Shade::ThisValue), 2);
-  b.cells[4][4].shade = Shade::Conflict;
-  core::showThisValue(b, 8, 8);  // moves to the 8s; other colours stay
-  EXPECT_EQ(b.cells[0][0].shade, Shade::Base);
-  EXPECT_EQ(b.cells[0][8].shade, Shade::ThisValue);
-  EXPECT_EQ(b.cells[4][4].shade, Shade::Conflict);
-  core::showThisValue(b, 4, 4);  // an empty cell changes nothing
-  EXPECT_EQ(countShade(b, Shade::ThisValue), 2);
-
   b.cells[4][5].setHint(2);
-  b.cells[4][5].unique = 2;
-  b.cells[4][5].shade = Shade::Unique;
-  core::cleanBackgrounds(b);  // hints stay, marks and colours go
-  EXPECT_EQ(countShade(b, Shade::Base), 81);
-  EXPECT_EQ(hints(b.cells[4][5]), "2");
-  EXPECT_EQ(b.cells[4][5].unique, 0);
-  b.cells[4][5].unique = 2;
-  b.cells[0][0].shade = Shade::Solved;
-  core::removeHints(b);  // values stay, nothing else
+  core::removeHints(b);
   EXPECT_EQ(hints(b.cells[4][5]), "");
-  EXPECT_EQ(b.cells[4][5].unique, 0);
-  EXPECT_EQ(countShade(b, Shade::Base), 81);
   EXPECT_EQ(values(b), "3.......8" + empties(63) + "3.......8");
 }
 
@@ -118,10 +87,9 @@ TEST(RulesUniqueHints, EachKindOfUniqueHintAndTheOrderOfMarks) {
   pencil(3, 0, "6");
   b.cells[1][8].setValue(6);  // a filled cell is never surveyed, whatever its hints
   b.cells[1][8].setHint(9);
-  b.cells[8][8].unique = 9;  // an old mark goes, and its cell turns light
-  b.cells[8][8].shade = Shade::Unique;
+  int marks[9][9];
   signed char single[81];
-  core::showUniqueHints(b, single);
+  core::findUniqueHints(b, marks, single);
 
   const struct {
     int r, c, mark;
@@ -129,18 +97,20 @@ TEST(RulesUniqueHints, EachKindOfUniqueHintAndTheOrderOfMarks) {
                 {7, 0, 6}, {7, 4, 9}, {3, 0, 6}, {7, 1, 9}, {1, 8, 0}, {8, 8, 0}};
   for (const auto& e : expect) {
     SCOPED_TRACE(std::to_string(e.r) + "," + std::to_string(e.c));
-    EXPECT_EQ(b.cells[e.r][e.c].unique, e.mark);
+    EXPECT_EQ(marks[e.r][e.c], e.mark);
   }
-  EXPECT_EQ(b.cells[8][8].shade, Shade::UserBase);
-  EXPECT_EQ(countShade(b, Shade::Unique), 11);
+  int marked = 0;
+  for (const auto& line : marks)
+    for (int m : line) marked += m != 0;
+  EXPECT_EQ(marked, 11);
   EXPECT_EQ(single[4 * 9 + 4], 7);
   EXPECT_EQ(single[2 * 9 + 1], -1);
 
-  // Without hints nothing is marked, and every old mark's cell turns light.
+  // Without hints nothing is marked.
   b.forEach([](core::Cell& cell, int, int) { cell.hints = 0; });
-  core::showUniqueHints(b, single);
-  EXPECT_EQ(countShade(b, Shade::Unique), 0);
-  EXPECT_EQ(countShade(b, Shade::UserBase), 12);
+  core::findUniqueHints(b, marks, single);
+  for (const auto& line : marks)
+    for (int m : line) EXPECT_EQ(m, 0);
 }
 
 TEST(RulesUniqueHints, PromotionPlacesEveryMarkInOnePass) {
@@ -148,36 +118,26 @@ TEST(RulesUniqueHints, PromotionPlacesEveryMarkInOnePass) {
     SCOPED_TRACE(autoHints);
     core::Board b = board(empties(81));
     core::fillHints(b);
-    b.cells[0][0].unique = 3;
-    b.cells[0][0].shade = Shade::Unique;
+    int marks[9][9] = {};
+    marks[0][0] = 3;
+    marks[8][8] = 5;
     b.cells[8][8].setValue(2);  // a filled cell with a mark takes the mark as its value
-    b.cells[8][8].unique = 5;
-    core::promoteUniqueHints(b, autoHints);
+    marks[4][4] = 6;
+    b.cells[4][4].setValue(2);  // a given keeps its value
+    b.cells[4][4].given = true;
+    core::promoteUniqueHints(b, marks, autoHints);
     EXPECT_EQ(b.cells[0][0].value, 3);
     EXPECT_EQ(b.cells[8][8].value, 5);
-    EXPECT_EQ(b.cells[0][0].unique, 0);
-    EXPECT_EQ(b.cells[0][0].shade, Shade::UserBase);
+    EXPECT_EQ(b.cells[4][4].value, 2);
     // With auto hints the promoted values leave their peers' hints.
     EXPECT_EQ(b.cells[0][5].hasHint(3), !autoHints);
     EXPECT_EQ(b.cells[8][0].hasHint(5), !autoHints);
     EXPECT_TRUE(b.cells[0][5].hasHint(4));
+    EXPECT_TRUE(b.cells[4][0].hasHint(6));
   }
-  // A stale mark on a cell that became a given since: the given keeps its value, the mark
-  // goes, and its peers keep their hints.
-  core::Board b = board(empties(81));
-  core::fillHints(b);
-  b.cells[4][4].setValue(2);
-  b.cells[4][4].given = true;
-  b.cells[4][4].unique = 6;
-  b.cells[4][4].shade = Shade::Unique;
-  core::promoteUniqueHints(b, true);
-  EXPECT_EQ(b.cells[4][4].value, 2);
-  EXPECT_EQ(b.cells[4][4].unique, 0);
-  EXPECT_EQ(b.cells[4][4].shade, Shade::Base);
-  EXPECT_TRUE(b.cells[4][0].hasHint(6));
 }
 
-TEST(RulesCheck, ColoursAndTheSolvedBoard) {
+TEST(RulesCheck, TheCellsInConflictAndTheSolvedBoard) {
   const std::string solution = kSolution;
   std::string wrong = solution;
   std::swap(wrong[0], wrong[1]);  // two user cells swapped: both conflict in their columns
@@ -190,40 +150,28 @@ TEST(RulesCheck, ColoursAndTheSolvedBoard) {
   const struct {
     const char* name;
     std::string puzzle, values;
-    bool explicitCheck, solved;
-    int conflicts;
+    bool complete, solved;
+    std::vector<std::uint8_t> conflicts;
   } cases[] = {
-      {"full and right", solution.substr(0, 9) + empties(72), solution, false, true, 0},
-      {"another valid grid", empties(81), relabelled(solution), false, true, 0},
-      {"one empty cell", empties(81), solution.substr(0, 80) + ".", false, false, 0},
-      {"conflict, not full, quiet", empties(81), incomplete, false, false, 0},
-      {"conflict, not full, asked", empties(81), incomplete, true, false, 4},
-      {"full and wrong, quiet", empties(81), wrong, false, false, 4},
-      // A puzzle that breaks a rule is never solved: its clashing givens show it.
-      {"clashing givens, full", clashPuzzle, givensClash, false, false, 3},
-      {"clashing givens, not full, quiet", "11" + empties(79), empties(79) + "5.", false, false, 0},
-      {"clashing givens, not full, asked", "11" + empties(79), empties(79) + "5.", true, false, 2},
+      {"full and right", solution.substr(0, 9) + empties(72), solution, true, true, {}},
+      {"another valid grid", empties(81), relabelled(solution), true, true, {}},
+      {"one empty cell", empties(81), solution.substr(0, 80) + ".", false, false, {}},
+      {"conflict, not full", empties(81), incomplete, false, false, {0, 1, 36, 64}},
+      {"full and wrong", empties(81), wrong, true, false, {0, 1, 36, 64}},
+      // A puzzle that breaks a rule is never solved: its clashing givens are in conflict.
+      {"clashing givens, full", clashPuzzle, givensClash, true, false, {0, 1, 36}},
+      {"clashing givens, not full", "11" + empties(79), empties(79) + "5.", false, false, {0, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    core::Board b = board(c.puzzle, c.values);
-    b.cells[8][7].shade = Shade::Spoiled;
-    // Solved is a fact of the values, whatever the colours say.
+    const core::Board b = board(c.puzzle, c.values);
+    // Solved is a fact of the values.
     EXPECT_EQ(core::isSolved(b), c.solved);
-    EXPECT_EQ(core::checkBoard(b, c.explicitCheck), c.solved);
-    EXPECT_EQ(countShade(b, Shade::Conflict), c.conflicts);
-    if (c.conflicts) {
-      EXPECT_EQ(b.cells[0][0].shade, Shade::Conflict);
-    }
-    // A quiet check never turns a cell back to its base colour; an explicit one does.
-    if (!c.solved) {
-      EXPECT_EQ(b.cells[8][7].shade, c.explicitCheck ? Shade::Base : Shade::Spoiled);
-    }
+    const core::CheckResult check = core::checkBoard(b);
+    EXPECT_EQ(check.solved, c.solved);
+    EXPECT_EQ(check.complete, c.complete);
+    EXPECT_EQ(check.conflicts, c.conflicts);
   }
-
-  core::Board b = board(empties(81), solution);
-  for (int r = 0; r < 9; ++r) EXPECT_EQ(core::solvedRow(b, r), solution[9 * r + 8] - '0');
-  EXPECT_EQ(countShade(b, Shade::Solved), 81);
 }
 
 TEST(RulesSolution, ShowSpoilAndRestart) {
@@ -233,7 +181,6 @@ TEST(RulesSolution, ShowSpoilAndRestart) {
   for (int r = 0; r < 9; ++r) EXPECT_EQ(core::solutionRow(g, r), kSolution[9 * r + 8] - '0');
   EXPECT_EQ(values(g.board), kSolution);
   EXPECT_EQ(hints(g.board.cells[5][5]), "");
-  EXPECT_EQ(countShade(g.board, Shade::Solution), 54);
 
   // Restart empties the user cells in board order, reporting each that held a value.
   g.board.cells[8][8].setHint(2);
@@ -246,7 +193,6 @@ TEST(RulesSolution, ShowSpoilAndRestart) {
   EXPECT_EQ(values(g.board), puzzle);
   EXPECT_EQ(cleared, std::string(kSolution).substr(27, 27) + std::string(kSolution).substr(55));
   EXPECT_EQ(hints(g.board.cells[8][8]), "");
-  EXPECT_EQ(countShade(g.board, Shade::Base), 81);
   EXPECT_EQ(g.solution[8][8], kSolution[80] - '0');
 
   // Spoiling fills an empty cell with its solution value, one draw per spoil.
@@ -257,7 +203,6 @@ TEST(RulesSolution, ShowSpoilAndRestart) {
   EXPECT_EQ(core::spoil(one, rng, row, col), core::SpoilResult::Spoiled);
   EXPECT_EQ(row * 9 + col, 40);
   EXPECT_EQ(one.board.cells[4][4].value, kSolution[40] - '0');
-  EXPECT_EQ(one.board.cells[4][4].shade, Shade::Spoiled);
   EXPECT_EQ(core::spoil(one, rng, row, col), core::SpoilResult::NoEmptyCell);
   core::Game none = game(empties(81), "", "");
   EXPECT_EQ(core::spoil(none, rng, row, col), core::SpoilResult::NoSolution);
@@ -270,13 +215,11 @@ TEST(RulesSolution, ShowSpoilAndRestart) {
 
 TEST(RulesEditing, PromoteDegradeAndTheProposedValue) {
   core::Board b = board("9" + empties(80), ".5");
-  b.cells[0][1].shade = Shade::Conflict;
   EXPECT_FALSE(core::promoteCell(b, 0, 2));  // empty
   EXPECT_FALSE(core::promoteCell(b, 0, 0));  // a given already
   EXPECT_TRUE(core::promoteCell(b, 0, 1));
   EXPECT_TRUE(b.cells[0][1].given);
   EXPECT_EQ(b.cells[0][1].value, 5);
-  EXPECT_EQ(b.cells[0][1].shade, Shade::Base);
   EXPECT_EQ(b.countGivens(), 2);
 
   EXPECT_FALSE(core::degradeCell(b, 0, 2, true));  // a user cell

@@ -60,7 +60,7 @@ class GameTest : public ::testing::Test {
   int givens() const;
   Fl_Color colour(int row, int col) const { return game->cell(row, col)->color(); }
   // Gives a cell a highlight, as the game's operations would.
-  void shade(int row, int col, core::Shade s) { game->model().board.cells[row][col].shade = s; }
+  void shade(int row, int col, Shade s) { game->session().paint.shade[row][col] = s; }
   int countColour(Fl_Color c) const;
   // Picks menu entry `index` as the toolkit does: flips a toggle or moves a radio mark
   // first, then calls the entry's callback with the menu bar.

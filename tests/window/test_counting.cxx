@@ -48,7 +48,7 @@ TEST_F(Counting, MessagesAndSolutionLinesAsTheSearchFindsThem) {
     SCOPED_TRACE(c.board);
     answers.messages.clear();
     loadBoard(std::string(81, '.'), kSolution, c.board);
-    for (int i = 0; i < 81; ++i) shade(i / 9, i % 9, core::Shade::UserBase);
+    for (int i = 0; i < 81; ++i) shade(i / 9, i % 9, Shade::UserBase);
     testing::internal::CaptureStdout();
     game->numberOfSolutions();
     const std::string out = testing::internal::GetCapturedStdout();

@@ -42,6 +42,7 @@ class ExplainWindow : public GameTest {
 
 TEST_F(ExplainWindow, CtrlEShowsTheStepAndCtrlEAgainAppliesItAsOneMove) {
   const core::Board start = game->model().board;
+  const Paint startPaint = game->session().paint;
   ASSERT_EQ(ctrlE(), 1);
   ASSERT_TRUE(game->explaining());
   const solver::Explanation& e = game->explanation();
@@ -58,15 +59,15 @@ TEST_F(ExplainWindow, CtrlEShowsTheStepAndCtrlEAgainAppliesItAsOneMove) {
       EXPECT_GE(overlay(c).role, CellOverlay::kRestsOn);
     }
   }
-  EXPECT_TRUE(game->model().board.sameContent(start));
-  EXPECT_EQ(game->model().board, start);  // not even a colour
+  EXPECT_TRUE(game->model().board == (start));
+  EXPECT_TRUE(game->session().paint == startPaint);  // not even a colour
 
   ASSERT_EQ(ctrlE(), 1);
   EXPECT_FALSE(game->explaining());
   EXPECT_EQ(game->model().board.cells[target / 9][target % 9].value, kSolution[target] - '0');
   for (int i = 0; i < 81; ++i) EXPECT_EQ(overlay(i).role, CellOverlay::kNone);
   ASSERT_TRUE(game->undo());
-  EXPECT_TRUE(game->model().board.sameContent(start));
+  EXPECT_TRUE(game->model().board == (start));
   EXPECT_FALSE(game->undo());
 }
 
@@ -133,7 +134,7 @@ TEST_F(ExplainWindow, AWrongValueIsShownFirst) {
   const core::Board before = game->model().board;
   ctrlE();
   EXPECT_FALSE(game->explaining());
-  EXPECT_TRUE(game->model().board.sameContent(before));
+  EXPECT_TRUE(game->model().board == (before));
 }
 
 TEST_F(ExplainWindow, ASeveralSolutionsPuzzleEndsWithTheRememberedValueOffered) {

@@ -170,7 +170,7 @@ TEST_F(Hints, ShowThisValueRemoveHintsAndCleanBackgrounds) {
 
   cell(4, 4)->hintsSet(2);
   cell(4, 4)->uniquehintSet(2);
-  shade(4, 4, core::Shade::Unique);
+  shade(4, 4, Shade::Unique);
   game->cleanBackgrounds();
   EXPECT_EQ(countColour(FL_MAGENTA) + countColour(FL_CYAN), 0);
   EXPECT_EQ(cell(4, 4)->hintsGet(2), 2);

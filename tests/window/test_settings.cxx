@@ -19,9 +19,9 @@ enum : int {
 };
 }  // namespace
 
-class Settings : public GameTest {};
+class SettingsWindow : public GameTest {};
 
-TEST_F(Settings, AutomaticSettingsPullTheOnesTheyNeedAndDropTheOnesThatNeedThem) {
+TEST_F(SettingsWindow, AutomaticSettingsPullTheOnesTheyNeedAndDropTheOnesThatNeedThem) {
   const struct {
     std::vector<int> before;  // entries switched on first, in order
     int picked;
@@ -58,7 +58,7 @@ TEST_F(Settings, AutomaticSettingsPullTheOnesTheyNeedAndDropTheOnesThatNeedThem)
   }
 }
 
-TEST_F(Settings, SoundAndSolutionCountTogglesStoreTheirFlag) {
+TEST_F(SettingsWindow, SoundAndSolutionCountTogglesStoreTheirFlag) {
   EXPECT_TRUE(marked(kSound));
   pick(kSound);
   EXPECT_EQ(stored("hassound"), 0);
@@ -70,7 +70,7 @@ TEST_F(Settings, SoundAndSolutionCountTogglesStoreTheirFlag) {
   EXPECT_EQ(stored("autocheckunique"), 0);
 }
 
-TEST_F(Settings, UserDefinedGivensFromTheIniFile) {
+TEST_F(SettingsWindow, UserDefinedGivensFromTheIniFile) {
   const struct {
     const char* ini;
     int givens;
@@ -151,7 +151,7 @@ TEST_F(Levels, NewPuzzleAsksUnlessTheBoardIsSolved) {
       cell(i / 9, i % 9)->valueSet(i == 80 ? 0 : game->solutionAt(i / 9, i % 9));
   cell(0, 0)->readonlySet(false);
   cell(0, 0)->valueSet(game->solutionAt(0, 0));
-  shade(0, 0, core::Shade::Spoiled);
+  shade(0, 0, Shade::Spoiled);
   const struct {
     const char* name;
     int last;  // the value of (8, 8)

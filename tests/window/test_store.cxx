@@ -181,7 +181,7 @@ TEST(StoreCodec, EveryHintSlotAndFlagRoundTrips) {
   });
   EXPECT_FALSE(r.noUserCell);
   EXPECT_TRUE(r.hintsRestored);
-  EXPECT_TRUE(back.board.sameContent(game.board));
+  EXPECT_TRUE(back.board == (game.board));
   EXPECT_EQ(back.solution[8][8], 4);
 }
 

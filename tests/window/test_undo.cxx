@@ -42,16 +42,17 @@ TEST(History, LongRandomSequenceMatchesWholeSnapshots) {
         case 5: if (v) board.cells[r][c].setHint(v); break;
         case 6: core::fillHints(board); break;
         case 7: {
+          int marks[9][9];
           signed char single[81];
-          core::showUniqueHints(board, single);
-          if (v < 5) core::promoteUniqueHints(board, v < 2);
+          core::findUniqueHints(board, marks, single);
+          if (v < 5) core::promoteUniqueHints(board, marks, v < 2);
           break;
         }
-        case 8: core::checkBoard(board, true); break;  // colours only: no move
+        case 8: core::checkBoard(board); break;  // finds, changes nothing: no move
         default: core::removeHints(board); break;
       }
       history.record(before, board);
-      if (before.sameContent(board)) {
+      if (before == (board)) {
         states[at] = board;
       } else {
         states.resize(at + 1);
@@ -140,10 +141,10 @@ TEST_F(Undo, EveryKindOfMoveIsOneStepBackAndForth) {
     const core::Board after = game->model().board;
     ASSERT_TRUE(game->undo());
     const core::Board before = game->model().board;
-    EXPECT_FALSE(before.sameContent(after));
+    EXPECT_FALSE(before == (after));
     EXPECT_EQ(game->puzzlecells(), givens);
     ASSERT_TRUE(game->redo());
-    EXPECT_TRUE(game->model().board.sameContent(after));
+    EXPECT_TRUE(game->model().board == (after));
     ASSERT_TRUE(game->undo());
     EXPECT_EQ(game->model().board, before);
     EXPECT_FALSE(game->redo() && game->redo());  // one step only
@@ -157,13 +158,20 @@ TEST_F(Undo, UndoRestoresMarksExactlyThenChecksQuietly) {
   cell(6, 6)->resetHints();
   cell(6, 6)->hintsSet(5);  // a cell's only hint
   game->showuniquehints();
-  core::Board marked = game->model().board;
+  const core::Board marked = game->model().board;
   ASSERT_EQ(cell(6, 6)->uniquehintGet(), 5);
-  key(4, 4, kSolution[40]);  // a value; the unique marks stay
+  // A value changes the board the marks were found on: they go, and nothing is left for the
+  // promotion to place.
+  key(4, 4, kSolution[40]);
+  EXPECT_EQ(cell(6, 6)->uniquehintGet(), 0);
+  EXPECT_EQ(cell(6, 6)->color(), FL_LIGHT3);
   Sudoku::promoteunique_cb(game.get(), nullptr);
-  ASSERT_TRUE(game->undo());
+  EXPECT_EQ(cell(6, 6)->valueGet(), 0);
+  // The undo brings back the board and its marks, colours included.
   ASSERT_TRUE(game->undo());
   EXPECT_EQ(game->model().board, marked);
+  EXPECT_EQ(cell(6, 6)->uniquehintGet(), 5);
+  EXPECT_EQ(cell(6, 6)->color(), FL_CYAN);
 
   // Undoing into a full board that obeys the rules turns it green: the quiet check runs.
   Sudoku::showSolution_cb(game.get(), nullptr);
@@ -242,22 +250,22 @@ TEST_F(Undo, SelectingACellAndTypingIntoItIsOneStep) {
   Sudoku::hints_cb(game->menubar(), nullptr);
   const core::Board hinted = game->model().board;
   click(0, 2);
-  ASSERT_FALSE(game->model().board.sameContent(hinted));  // the click's promotion
+  ASSERT_FALSE(game->model().board == (hinted));  // the click's promotion
   key(0, 2, '4');
   const core::Board typed = game->model().board;
   ASSERT_TRUE(game->undo());
-  EXPECT_TRUE(game->model().board.sameContent(hinted));
+  EXPECT_TRUE(game->model().board == (hinted));
   ASSERT_TRUE(game->redo());
-  EXPECT_TRUE(game->model().board.sameContent(typed));
+  EXPECT_TRUE(game->model().board == (typed));
 
   // A click followed by something else stays a step of its own.
   ASSERT_TRUE(game->undo());
   click(0, 2);
   Sudoku::removehints_cb(game->menubar(), nullptr);
   ASSERT_TRUE(game->undo());
-  EXPECT_FALSE(game->model().board.sameContent(hinted));
+  EXPECT_FALSE(game->model().board == (hinted));
   ASSERT_TRUE(game->undo());
-  EXPECT_TRUE(game->model().board.sameContent(hinted));
+  EXPECT_TRUE(game->model().board == (hinted));
 }
 
 TEST_F(Undo, UndoOfAPromotionOrDegradationBringsBackTheLevel) {

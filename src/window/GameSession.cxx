@@ -1,0 +1,158 @@
+// The game session: moves with their history, the follow-ups of placed values, and the rules
+// with their colours.
+#include "window/GameSession.h"
+
+#include <utility>
+
+GameSession::Move::Move(GameSession& session, int cell)
+    : session_(session), outermost_(session.moving_++ == 0) {
+  if (!outermost_) return;
+  before_ = session_.state();
+  join_ = cell >= 0 && cell == session_.joinCell_;
+  session_.joinCell_ = -1;
+  session_.forgotten_ = false;
+}
+
+GameSession::Move::~Move() {
+  --session_.moving_;
+  if (!outermost_) return;
+  dropStaleMarks(session_.paint, session_.model.board);
+  if (session_.forgotten_) return;
+  const bool recorded = session_.history_.record(before_, session_.state(), join_);
+  if (recorded && offer_ >= 0) session_.joinCell_ = offer_;
+}
+
+void GameSession::forgetMoves() {
+  history_.clear();
+  joinCell_ = -1;
+  forgotten_ = moving_ > 0;
+}
+
+bool GameSession::historyStep(bool (History::*step)(State&)) {
+  joinCell_ = -1;
+  State s = state();
+  if (!(history_.*step)(s)) return false;
+  model.board = s.board;
+  level = s.level;
+  paint = s.paint;
+  return true;
+}
+
+bool GameSession::followUp(const FollowUp& f) {
+  if (settings.autohints) {
+    switch (f.hints) {
+      case FollowUp::Hints::Unchanged:
+        break;
+      case FollowUp::Hints::PeersOf:
+        for (std::uint8_t cell : f.cells) updateHintsFrom(cell / core::N, cell % core::N);
+        break;
+      case FollowUp::Hints::OwnCells:
+        for (std::uint8_t cell : f.cells) hintCell(cell / core::N, cell % core::N);
+        break;
+      case FollowUp::Hints::WholeBoard:
+        fillHints();
+        break;
+    }
+  }
+  if (f.unique && settings.autounique) showUniqueHints();
+  if (f.promote && settings.promoteunique) promoteUniqueHints();
+  return f.check && check(f.explicitCheck);
+}
+
+GameSession::FollowUp GameSession::afterPlacing(std::vector<std::uint8_t> cells) {
+  FollowUp f;
+  f.hints = FollowUp::Hints::PeersOf;
+  f.cells = std::move(cells);
+  f.unique = f.promote = f.check = true;
+  return f;
+}
+
+GameSession::Outcome GameSession::applyCellRequest(int row, int col, const CellRequest& request) {
+  core::Cell& cell = model.board.cells[row][col];
+  const std::uint8_t at = static_cast<std::uint8_t>(row * core::N + col);
+  const bool fromKeyboard = request.kind != CellRequest::kClick && request.kind != CellRequest::kMultiClick;
+  if (fromKeyboard && cell.given) return Outcome::Refused;
+  const bool typed = request.kind == CellRequest::kValue || request.kind == CellRequest::kHint ||
+                     request.kind == CellRequest::kClear;
+  Move move(*this, typed ? at : -1);
+  FollowUp f = afterPlacing({at});
+  switch (request.kind) {
+    case CellRequest::kMultiClick: {
+      // A multiple click steps a given's value too; it stays a given.
+      core::BoardMove m;
+      m.placed.push_back({at, static_cast<std::uint8_t>(core::clickStep(model.board, row, col))});
+      applyMove(m);
+      move.offerJoin(at);
+      break;
+    }
+    case CellRequest::kClick:
+      move.offerJoin(at);
+      break;
+    case CellRequest::kValue: {
+      core::BoardMove m;
+      m.placed.push_back({at, static_cast<std::uint8_t>(request.digit)});
+      applyMove(m);
+      break;
+    }
+    case CellRequest::kHint:
+      if (cell.hasHint(request.digit))
+        cell.removeHint(request.digit);
+      else
+        cell.setHint(request.digit);
+      // A pencil mark is no placed value: the peers keep their hints.
+      f.hints = FollowUp::Hints::Unchanged;
+      break;
+    case CellRequest::kClear:
+      // Clearing gets the cell fresh hints, and runs neither the unique-hint follow-ups nor
+      // the check.
+      cell.setValue(0);
+      f = FollowUp();
+      f.hints = FollowUp::Hints::OwnCells;
+      f.cells = {at};
+      break;
+    default:
+      return Outcome::Nothing;
+  }
+  return followUp(f) ? Outcome::Solved : Outcome::Changed;
+}
+
+void GameSession::removeHints() {
+  core::removeHints(model.board);
+  paintClean(paint);
+}
+
+void GameSession::showUniqueHints() {
+  int marks[core::N][core::N];
+  core::findUniqueHints(model.board, marks, single_);
+  paintUniqueMarks(paint, model.board, marks);
+}
+
+void GameSession::promoteUniqueHints() {
+  core::promoteUniqueHints(model.board, paint.unique, settings.autohints != 0);
+  paintPromoted(paint, model.board);
+}
+
+bool GameSession::check(bool explicitCheck) {
+  const core::CheckResult result = core::checkBoard(model.board);
+  // A board with a coloured conflict is never solved, so no animation follows a colouring.
+  paintCheck(paint, model.board, result, explicitCheck);
+  return result.solved;
+}
+
+int GameSession::solvedRow(int row) {
+  paintSolvedRow(paint, row);
+  return model.board.cells[row][core::N - 1].value;
+}
+
+int GameSession::solutionRow(int row) {
+  const int value = core::solutionRow(model, row);
+  paintSolutionRow(paint, model.board, row);
+  return value;
+}
+
+core::SpoilResult GameSession::spoil(core::Rng& rng) {
+  int row = 0, col = 0;
+  const core::SpoilResult result = core::spoil(model, rng, row, col);
+  if (result == core::SpoilResult::Spoiled) paint.shade[row][col] = Shade::Spoiled;
+  return result;
+}

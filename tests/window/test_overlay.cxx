@@ -1,0 +1,57 @@
+// The explanation's overlay as a plain function of the explanation, without a window: which
+// cells are tinted and how, and which candidates each draws.
+#include <gtest/gtest.h>
+
+#include "window/ExplainOverlay.h"
+
+namespace {
+std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
+}  // namespace
+
+TEST(ExplainOverlay, UnitsCellsAndCandidatesOfAStep) {
+  solver::Explanation e;
+  e.kind = solver::ExplainKind::Step;
+  for (int c = 0; c < 81; ++c) e.position.cand[c] = static_cast<core::HintMask>(0x3FE);
+  e.position.value[40] = 5;
+  e.position.cand[40] = 0;
+  // Box 8 (rows 7-9, columns 4-6) and row 2; a pattern in r7c4, a removal in r2c9, a value
+  // placed in r8c5.
+  e.step.units = {u8(25), u8(1)};
+  e.step.cells = {u8(6 * 9 + 3)};
+  e.step.pattern = {{u8(6 * 9 + 3), 4, solver::Role::Pattern}, {u8(6 * 9 + 3), 6, solver::Role::On},
+                    {u8(7 * 9 + 5), 2, solver::Role::Off}};
+  e.step.removed = {{u8(1 * 9 + 8), 7, solver::Role::Pattern}};
+  e.step.placed = {{u8(7 * 9 + 4), 9, solver::Role::Pattern}};
+  CellOverlay out[9][9];
+  explainOverlays(e, out);
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) {
+      SCOPED_TRACE("r" + std::to_string(r + 1) + "c" + std::to_string(c + 1));
+      const bool inBox = r >= 6 && c >= 3 && c <= 5;
+      const CellOverlay& o = out[r][c];
+      if ((r == 6 && c == 3) || (r == 7 && c == 5)) {
+        EXPECT_EQ(o.role, CellOverlay::kRestsOn);
+        EXPECT_EQ(o.candidates, 0x3FE);
+      } else if ((r == 1 && c == 8) || (r == 7 && c == 4)) {
+        EXPECT_EQ(o.role, CellOverlay::kChanges);
+      } else if (inBox || r == 1) {
+        EXPECT_EQ(o.role, CellOverlay::kUnit);
+        EXPECT_EQ(o.candidates, 0);
+      } else {
+        EXPECT_TRUE(o == CellOverlay());
+      }
+    }
+  EXPECT_EQ(out[6][3].pattern, 1u << 4);
+  EXPECT_EQ(out[6][3].on, 1u << 6);
+  EXPECT_EQ(out[7][5].off, 1u << 2);
+  EXPECT_EQ(out[1][8].removed, 1u << 7);
+  EXPECT_EQ(out[7][4].placed, 9);
+
+  // A mistake tints its cells alone; a new overlay starts from nothing.
+  solver::Explanation m;
+  m.kind = solver::ExplainKind::Mistake;
+  m.cells = {u8(80)};
+  explainOverlays(m, out);
+  EXPECT_EQ(out[8][8].role, CellOverlay::kMistake);
+  EXPECT_TRUE(out[6][3] == CellOverlay());
+}
