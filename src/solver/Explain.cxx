@@ -33,6 +33,23 @@ Explanation mistake(std::vector<std::uint8_t> cells, std::string sentence) {
   return e;
 }
 
+// Values that cannot be right: Ctrl+E again clears them.
+Explanation wrongValuesMended(Explanation e) {
+  e.mendMove.cleared = e.cells;
+  e.mend = e.cells.size() == 1 ? "Ctrl+E again clears it." : "Ctrl+E again clears them.";
+  return e;
+}
+
+// Marks that leave out what their cells need: Ctrl+E again gives each cell back every
+// candidate the values around it allow, as Hint This cell does.
+Explanation wrongMarksMended(Explanation e, const Grid& values) {
+  for (std::uint8_t cell : e.cells)
+    e.mendMove.marked.push_back({cell, core::candidates(values, rowOf(cell), colOf(cell))});
+  e.mend = e.cells.size() == 1 ? "Ctrl+E again gives it back every candidate the values around it allow."
+                               : "Ctrl+E again gives them back every candidate the values around them allow.";
+  return e;
+}
+
 // User cells whose value breaks a rule with another cell.
 Explanation clashingValues(const Board& board, const Grid& values, bool& found) {
   std::vector<std::uint8_t> cells;
@@ -47,7 +64,7 @@ Explanation clashingValues(const Board& board, const Grid& values, bool& found) 
   std::snprintf(text, sizeof text,
                 "Mistake: the %d in %s breaks a rule: its row, column or box holds %d twice.", v,
                 cellName(first).c_str(), v);
-  return mistake(std::move(cells), text);
+  return wrongValuesMended(mistake(std::move(cells), text));
 }
 
 // The values that leave the puzzle without a solution.
@@ -74,7 +91,8 @@ Explanation wrongValues(const Board& board, const Grid& values, const Grid& give
     for (int i = 0; i < kCells; ++i)
       if (!board.cells[rowOf(i)][colOf(i)].given && values[rowOf(i)][colOf(i)] != 0)
         cells.push_back(static_cast<std::uint8_t>(i));
-    return mistake(std::move(cells), "Mistake: your values together leave the puzzle without a solution.");
+    return wrongValuesMended(
+        mistake(std::move(cells), "Mistake: your values together leave the puzzle without a solution."));
   }
   if (cells.size() == 1) {
     const int v = values[rowOf(cells[0])][colOf(cells[0])];
@@ -82,11 +100,11 @@ Explanation wrongValues(const Board& board, const Grid& values, const Grid& give
     std::snprintf(text, sizeof text,
                   "Mistake: the %d in %s cannot be right: with it the puzzle has no solution.", v,
                   cellName(cells[0]).c_str());
-    return mistake(std::move(cells), text);
+    return wrongValuesMended(mistake(std::move(cells), text));
   }
   const std::string text = "Mistake: the values in " + cellList(cells) +
                            " cannot be right: with them the puzzle has no solution.";
-  return mistake(std::move(cells), text);
+  return wrongValuesMended(mistake(std::move(cells), text));
 }
 
 // The marks that leave out every value their cell can take in a solution.
@@ -103,13 +121,15 @@ Explanation wrongMarks(const Board& board, const Grid& values, const HintMask (&
     if (countFast(values, alone).solutions == 0) cells.push_back(static_cast<std::uint8_t>(i));
   }
   if (cells.empty())
-    return mistake(std::move(marked),
-                   "Mistake: your pencil marks together leave the puzzle without a solution.");
+    return wrongMarksMended(
+        mistake(std::move(marked), "Mistake: your pencil marks together leave the puzzle without a solution."), values);
   if (cells.size() == 1)
-    return mistake(cells, "Mistake: the pencil marks of " + cellName(cells[0]) +
-                              " leave out the value this cell needs.");
-  return mistake(cells, "Mistake: the pencil marks of " + cellList(cells) +
-                            " leave out the values these cells need.");
+    return wrongMarksMended(
+        mistake(cells, "Mistake: the pencil marks of " + cellName(cells[0]) + " leave out the value this cell needs."),
+        values);
+  return wrongMarksMended(
+      mistake(cells, "Mistake: the pencil marks of " + cellList(cells) + " leave out the values these cells need."),
+      values);
 }
 
 // Where reasoning ends: the value of one cell, from `solution`.
@@ -199,7 +219,7 @@ std::optional<Explanation> boardMistake(const Game& game) {
   return std::nullopt;
 }
 
-Explanation explainNext(const Game& game) {
+Explanation explainNext(const Game& game, const std::atomic<bool>* stop) {
   if (std::optional<Explanation> mistake = boardMistake(game)) return *mistake;
   const Board& board = game.board;
   Grid values;
@@ -218,7 +238,14 @@ Explanation explainNext(const Game& game) {
   }
   SolverOptions options;
   options.unique = now.solutions == 1;
-  if (std::optional<Step> step = nextStep(position, options)) {
+  options.stop = stop;
+  std::optional<Step> step = nextStep(position, options);
+  if (stop && stop->load()) {
+    Explanation e;
+    e.kind = ExplainKind::Stopped;
+    return e;
+  }
+  if (step) {
     Explanation e;
     e.kind = ExplainKind::Step;
     e.position = position;
@@ -236,6 +263,7 @@ Explanation explainNext(const Game& game) {
 }
 
 core::BoardMove moveOf(const Explanation& e) {
+  if (e.kind == ExplainKind::Mistake) return e.mendMove;
   core::BoardMove m;
   if (e.kind != ExplainKind::Step && e.kind != ExplainKind::Offer) return m;
   for (const StepCandidate& p : e.step.removed) m.removed.push_back({p.cell, p.digit});
@@ -244,7 +272,7 @@ core::BoardMove moveOf(const Explanation& e) {
   return m;
 }
 
-std::string puzzleGradeText(const Board& board) {
+std::string puzzleGradeText(const Board& board, const std::atomic<bool>* stop) {
   Grid givens;
   for (int r = 0; r < N; ++r)
     for (int c = 0; c < N; ++c) givens[r][c] = board.cells[r][c].given ? board.cells[r][c].value : 0;
@@ -253,7 +281,9 @@ std::string puzzleGradeText(const Board& board) {
   if (count.solutions > 1) return "Puzzle grade: none, the puzzle has more than one solution.";
   SolverOptions options;
   options.unique = true;
+  options.stop = stop;
   const Grade g = grade(positionFromValues(givens), options);
+  if (stop && stop->load()) return "";
   char text[160];
   if (!g.solved) {
     std::snprintf(text, sizeof text, "Puzzle grade: %s: the techniques cannot finish it.",

@@ -5,6 +5,7 @@
 // are never taken on trust: marks that leave no solution are a mistake, shown as such.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ enum class ExplainKind : std::uint8_t {
   NoSolution,  // the puzzle itself (its givens) has no solution
   Offer,       // reasoning ends here: `step` places one value of the solution
   Solved,      // the board is full and right
+  Stopped,     // the search was asked to end: nothing to show
 };
 
 struct Explanation {
@@ -34,6 +36,11 @@ struct Explanation {
   std::vector<std::uint8_t> cells;
   // The sentence the player reads.
   std::string sentence;
+  // Mistake: how Ctrl+E again mends it, as a sentence and as one move (a wrong value cleared,
+  // marks given back every candidate the values around them allow). Empty when there is
+  // nothing to mend (the givens themselves).
+  std::string mend;
+  core::BoardMove mendMove;
 };
 
 // What makes `game`'s board wrong, as the first thing its explanation shows: givens or
@@ -43,16 +50,18 @@ std::optional<Explanation> boardMistake(const Game& game);
 
 // The explanation for `game`'s board. The remembered solution (when the game has one that
 // agrees with the board) is the one an Offer takes its value from.
-Explanation explainNext(const Game& game);
+// A search that `stop` (when given) asks to end is Stopped.
+Explanation explainNext(const Game& game, const std::atomic<bool>* stop = nullptr);
 
 // What putting a Step or an Offer into effect does to the board, as one move: its values
 // placed as the player's, its removals taken from the cells' pencil marks (a cell without
-// marks starts from the candidates the step saw, so the removal shows). Anything else is
-// an empty move.
+// marks starts from the candidates the step saw, so the removal shows); for a Mistake, its
+// mend. Anything else is an empty move.
 core::BoardMove moveOf(const Explanation& explanation);
 
 // The puzzle's grade, from its givens alone, for the player: "Hard (4.2), hardest step:
 // XY-Wing", or why there is none.
-std::string puzzleGradeText(const Board& board);
+// Without a text when `stop` asked to end the grading.
+std::string puzzleGradeText(const Board& board, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace solver

@@ -216,6 +216,22 @@ void makeProgressDone() {
   if (g_count) g_count->hide();
 }
 
+bool searchProgress(double seconds) {
+  if (g_handler) return g_handler->searchProgress(seconds);
+  if (!g_count) g_count = new CountWindow();
+  char line[96];
+  std::snprintf(line, sizeof line, "Looking for the next step\u2026\n%.0f s so far", seconds);
+  return g_count->display(line);
+}
+
+void searchProgressDone() {
+  if (g_handler) {
+    g_handler->searchProgressDone();
+    return;
+  }
+  if (g_count) g_count->hide();
+}
+
 void beep(int type) {
   if (g_handler) {
     g_handler->beep(type);

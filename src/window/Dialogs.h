@@ -38,6 +38,12 @@ class DialogHandler {
     return false;
   }
   virtual void makeProgressDone() {}
+  // The progress of a search for the next step that takes long; true asks to stop.
+  virtual bool searchProgress(double seconds) {
+    (void)seconds;
+    return false;
+  }
+  virtual void searchProgressDone() {}
 };
 
 // Installs a handler (null restores the toolkit's dialogs); returns the previous one.
@@ -74,5 +80,10 @@ void countProgressDone();
 // so far and Cancel. Returns true once the player has cancelled.
 bool makeProgress(double seconds);
 void makeProgressDone();
+
+// A search for the next step that takes long: the same window, "Looking for the next step…"
+// with the seconds so far and Cancel. Returns true once the player has cancelled.
+bool searchProgress(double seconds);
+void searchProgressDone();
 
 }  // namespace ui

@@ -88,6 +88,7 @@ Fl_Menu_Item Sudoku::items[48] = {
 // to run.
 Sudoku::Sudoku()
     : Fl_Window(480, 505, "Sudoku"),
+      grade_([this] { showGrade(); }),
       graded_(prefs_, [this] { return nextSeed(); }, [this] { storeSoon(); }),
       rng_(static_cast<long>(std::time(nullptr))) {
   checks_ = 0;
@@ -129,13 +130,6 @@ Sudoku::Sudoku()
     }
   }
   grid_->end();
-  // The strip under the board where an explanation's text shows; the board makes room.
-  explain_box_ = new Fl_Box(0, 505 - kExplainHeight, 480, kExplainHeight);
-  explain_box_->box(FL_FLAT_BOX);
-  explain_box_->color(FL_BACKGROUND2_COLOR);
-  explain_box_->labelsize(14);
-  explain_box_->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
-  explain_box_->hide();
   end();
 
   // Desktops match the window to the game's desktop entry by this class (its StartupWMClass);
@@ -178,6 +172,7 @@ void Sudoku::openSoundSoon() { Fl::add_timeout(kOpenSoundAfterSeconds, openSound
 
 Sudoku::~Sudoku() {
   graded_.stop();
+  grade_.stop();
   Fl::remove_timeout(openSoundCb, this);
   cancelStoreSoon();
   delete sound_;
@@ -192,28 +187,19 @@ Sudoku* Sudoku::gameOf(Fl_Widget* w) {
 void Sudoku::resize(int x, int y, int w, int h) {
   Fl_Window::resize(x, y, w, h);
   layoutBoard();
+  // The size kept is the one the player chose: the room an explanation added is not.
   prefs_.set("x", x);
   prefs_.set("y", y);
   prefs_.set("width", w);
-  prefs_.set("height", h);
+  prefs_.set("height", h - grown_);
 }
 
 void Sudoku::layoutBoard() {
   // The board keeps the shape it has at its natural size (480 pixels a side): the largest
   // square under the menu bar, centred, every piece scaled from its natural place. Scaling
   // each edge from the natural one, not each size, leaves no gaps that drift.
-  int strip = 0;
-  if (explaining_) {
-    // As high as the text needs at this width, but never more than half the window. Text is
-    // measured only on a shown window: a hidden one may have no display to measure with.
-    int textW = w() - 10, textH = 0;
-    if (shown()) {
-      fl_font(explain_box_->labelfont(), explain_box_->labelsize());
-      fl_measure(explain_label_.c_str(), textW, textH, 0);
-    }
-    strip = std::min(std::max(kExplainHeight, textH + 12), h() / 2);
-  }
-  explain_box_->resize(0, h() - strip, w(), strip);
+  const int strip = explaining_ ? kExplainHeight : 0;
+  if (explain_box_) explain_box_->resize(0, h() - strip, w(), strip);
   const int side = std::max(1, std::min(w(), h() - kMenuHeight - strip));
   const int left = (w() - side) / 2;
   const int top = kMenuHeight + (h() - kMenuHeight - strip - side) / 2;
@@ -294,6 +280,7 @@ void Sudoku::close_cb(Fl_Widget* w, void*) {
   game->quit_pending_ = false;
   game->closing_ = true;
   game->graded_.stop();
+  game->grade_.stop();
   game->save_pref_game();
   game->keepStore();
   game->hide();
@@ -353,7 +340,13 @@ int Sudoku::dispatch(int event) {
       explainNext();
     return 1;
   }
-  if (explaining_ && event == FL_PUSH) dismissExplanation();
+  // The strip's own scroll bar and Page Up and Down scroll a long text; they keep it shown.
+  if (explaining_ && event == FL_PUSH && !(explain_box_ && Fl::event_inside(explain_box_))) dismissExplanation();
+  if (explaining_ && explain_box_ && event == FL_KEYBOARD &&
+      (Fl::event_key() == FL_Page_Up || Fl::event_key() == FL_Page_Down)) {
+    explain_box_->page(Fl::event_key() == FL_Page_Down);
+    return 1;
+  }
   if (explaining_ && event == FL_KEYBOARD && !modifierKey(Fl::event_key())) {
     dismissExplanation();
     if (Fl::event_key() == FL_Escape) return 1;

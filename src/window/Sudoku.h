@@ -29,9 +29,11 @@
 #include "solver/GradedGenerator.h"
 #include "window/BackgroundWork.h"
 #include "window/ExplainOverlay.h"
+#include "window/ExplainStrip.h"
 #include "window/GameSession.h"
 #include "window/GameStore.h"
 #include "window/GradedSupply.h"
+#include "window/PuzzleGrade.h"
 #include "window/SudokuCell.h"
 
 class SudokuSound;
@@ -238,9 +240,13 @@ class Sudoku : public Fl_Window {
   const solver::Explanation& explanation() const { return explanation_; }
   // What each cell draws over its model cell.
   const CellOverlay (&overlays() const)[9][9] { return overlays_; }
-  // The text of the strip: the sentence, then the puzzle's grade.
-  std::string explanationText() const;
-  static constexpr int kExplainHeight = 64;
+  // The text of the strip: the sentence, then the puzzle's grade (or that it is being worked
+  // out: it follows when it is known).
+  std::string explanationText();
+  // The strip's height: five lines of its text. Explaining makes this room under the board
+  // once, and keeps it until the explanation goes: the window grows by it where the screen
+  // has room, so the board keeps its size and place; else the board makes room.
+  static constexpr int kExplainHeight = 96;
 
   // ---- puzzle strings, puzzle files and game files ----
   static void input_cb(Fl_Widget* w, void* data);
@@ -352,14 +358,18 @@ class Sudoku : public Fl_Window {
   char imported_title_[30];
 
   // The explanation shown (Ctrl+E): the step, the overlays the cells draw and the strip with
-  // its text; the grade is kept for the givens it was worked out for. Never persisted.
+  // its text; the grade, worked out on a thread. Never persisted.
   bool explaining_ = false;
   solver::Explanation explanation_;
   CellOverlay overlays_[9][9];
-  Fl_Box* explain_box_ = nullptr;
-  std::string explain_label_;
-  std::string graded_givens_;
-  std::string grade_text_;
+  ExplainStrip* explain_box_ = nullptr;
+  // How much the window grew to make room for the strip, given back when it goes.
+  int grown_ = 0;
+  // Makes or gives back the strip's room.
+  void makeExplainRoom(bool on);
+  // The grade has come in: the strip shows it.
+  void showGrade();
+  PuzzleGrade grade_;
 
   // Work on a thread (a count, a graded puzzle made now) and the graded puzzles made ahead.
   BackgroundWork work_;

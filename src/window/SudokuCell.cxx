@@ -64,7 +64,10 @@ void SudokuCell::draw() {
     fl_font(FL_HELVETICA_BOLD, h() - 10);
     fl_draw(digit, x(), y(), w(), h(), FL_ALIGN_CENTER);
   }
-  if (explained) {
+  // An explanation draws the candidates of the cells a step rests on or changes, as the step
+  // sees them (the player's marks, less the digits a peer holds, or every candidate of a cell
+  // without marks); every other cell keeps its marks drawn under the tint.
+  if (explained && cell.value == 0 && overlay_->candidates != 0) {
     drawOverlay();
     return;
   }
@@ -95,7 +98,6 @@ Fl_Color SudokuCell::overlayColour(int role) {
 
 void SudokuCell::drawOverlay() {
   const CellOverlay& o = *overlay_;
-  if (cell_->value != 0) return;
   // Where hint v sits, as the pencil marks do: a telephone keypad.
   const int pad = w() / 10, cw = (w() - 2 * pad) / 3, ch = (h() - 2 * pad) / 3;
   fl_font(FL_HELVETICA_BOLD, h() / 4);
@@ -117,9 +119,9 @@ void SudokuCell::drawOverlay() {
     fl_color(colour);
     fl_draw(digit, cx, cy, cw, ch, FL_ALIGN_CENTER);
     if (o.removed & bit) {
-      // Struck out, corner to corner.
-      fl_line_style(FL_SOLID, 2);
-      fl_line(cx + 2, cy + ch - 2, cx + cw - 2, cy + 2);
+      // Ringed, so that the digit itself stays as legible as the others.
+      fl_line_style(FL_SOLID, 1);
+      fl_arc(cx, cy, cw, ch, 0, 360);
       fl_line_style(0);
     }
   }

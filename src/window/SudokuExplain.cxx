@@ -8,33 +8,66 @@
 
 #include <FL/Fl.H>
 
-namespace {
-std::string givensKey(const core::Board& board) {
-  std::string key;
-  for (const auto& line : board.cells)
-    for (const core::Cell& cell : line) key += cell.given ? static_cast<char>('0' + cell.value) : '.';
-  return key;
-}
-}  // namespace
-
-std::string Sudoku::explanationText() const {
-  return explanation_.sentence + "\n" + grade_text_;
+std::string Sudoku::explanationText() {
+  const std::string& mend = explanation_.mend;
+  std::string grade = grade_.text(session_.model.board);
+  if (grade.empty()) grade = "Puzzle grade: being worked out\u2026";
+  return explanation_.sentence + (mend.empty() ? "" : " " + mend) + "\n" + grade;
 }
 
 void Sudoku::explainNext() {
   if (refuseWhileBusy()) return;
-  explanation_ = solver::explainNext(session_.model);
-  const std::string givens = givensKey(session_.model.board);
-  if (givens != graded_givens_) {
-    grade_text_ = solver::puzzleGradeText(session_.model.board);
-    graded_givens_ = givens;
+  // A search that takes long runs off the event loop, with the progress window and Cancel;
+  // Escape there, or a quit, ends it and nothing is shown.
+  solver::Explanation found;
+  {
+    BusyScope busy(this);
+    const core::Game game = session_.model;
+    const bool shown = work_.run([&](const std::atomic<bool>& cancel) { found = solver::explainNext(game, &cancel); },
+                                 [](double seconds) { return ui::searchProgress(seconds); });
+    if (shown) ui::searchProgressDone();
   }
+  if (found.kind == solver::ExplainKind::Stopped || closing_) return;
+  explanation_ = std::move(found);
   explainOverlays(explanation_, overlays_);
-  explain_label_ = ui::literalLabel(explanationText());
-  explain_box_->label(explain_label_.c_str());
+  // The strip under the board where the text shows, wrapped at its width; a text longer than
+  // the strip scrolls (its scroll bar, the mouse wheel, Page Up and Down). Made at the first
+  // explanation of a shown window: it measures its text on the display.
+  if (!explain_box_ && shown()) {
+    explain_box_ = new ExplainStrip(0, h(), w(), kExplainHeight);
+    add(explain_box_);
+  }
+  if (explain_box_) explain_box_->show(explanationText().c_str());
+  if (!explaining_) makeExplainRoom(true);
   explaining_ = true;
-  explain_box_->show();
+  if (explain_box_) explain_box_->show();
   layoutBoard();
+}
+
+void Sudoku::showGrade() {
+  if (explaining_ && explain_box_) explain_box_->show(explanationText().c_str());
+}
+
+void Sudoku::makeExplainRoom(bool on) {
+  if (on) {
+    // A window not shown has no screen (and a test builds it without a display).
+    if (!shown()) return;
+    // Below the window, on its screen, is there room for the strip?
+    int sx, sy, sw, sh;
+    Fl::screen_work_area(sx, sy, sw, sh, Fl::screen_num(x() + w() / 2, y() + h() / 2));
+    if (y() + h() + kExplainHeight <= sy + sh) {
+      grown_ = kExplainHeight;
+      // The window keeps the board's shape, which the strip's room would not: the window
+      // manager is told of the taller window first.
+      size_range(kMinWidth, kMinHeight + kExplainHeight, 0, 0, 5, 5, 0);
+      resize(x(), y(), w(), h() + kExplainHeight);
+    }
+  } else if (grown_) {
+    const int grown = grown_;
+    grown_ = 0;
+    resize(x(), y(), w(), h() - grown);
+    size_range(kMinWidth, kMinHeight, 0, 0, 5, 5, 1);
+  }
 }
 
 void Sudoku::dismissExplanation() {
@@ -42,7 +75,8 @@ void Sudoku::dismissExplanation() {
   explaining_ = false;
   for (auto& line : overlays_)
     for (CellOverlay& o : line) o = CellOverlay();
-  explain_box_->hide();
+  if (explain_box_) explain_box_->hide();
+  makeExplainRoom(false);
   layoutBoard();
 }
 
@@ -50,12 +84,20 @@ void Sudoku::applyExplanation() {
   if (refuseWhileBusy()) return;
   const solver::Explanation e = explanation_;
   dismissExplanation();
-  if (e.kind != solver::ExplainKind::Step && e.kind != solver::ExplainKind::Offer) return;
+  const bool mending = e.kind == solver::ExplainKind::Mistake && !e.mend.empty();
+  if (e.kind != solver::ExplainKind::Step && e.kind != solver::ExplainKind::Offer && !mending) return;
   // The step is a move like a typed value: its values placed as the player's, its removals
-  // taken from the pencil marks, then the follow-ups of the values placed.
+  // taken from the pencil marks, then the follow-ups of the values placed. A mended mistake
+  // is one too: a cleared value has the follow-ups of a cleared cell.
   const core::BoardMove m = solver::moveOf(e);
   command([this, &m] {
     const std::vector<std::uint8_t> placed = session_.applyMove(m);
     if (!placed.empty()) followUp(GameSession::afterPlacing(placed));
+    if (!m.cleared.empty()) {
+      GameSession::FollowUp f;
+      f.hints = GameSession::FollowUp::Hints::OwnCells;
+      f.cells = m.cleared;
+      followUp(f);
+    }
   });
 }

@@ -36,15 +36,19 @@ class Explain(GameTest):
             board = "".join(str(p["state%d.%d" % (r, c)]) for r in range(9) for c in range(9))
             self.assertEqual(board, SOLUTION)
 
-    def test_an_explained_x_wing_is_drawn_on_the_board(self):
+    # The strip under the board is 96 pixels high; while it shows, the window is that much
+    # taller and the board where it was: the harness is told (g.strip).
+
+    def test_an_explained_x_wing_is_drawn_on_the_board_which_holds_still(self):
         with Game(prefs={"hassound": 0}) as g:
             g.answer("ctrl+i", PUZZLE)
             # The 23rd step of this puzzle's path is its X-Wing (see sudoku-core explain).
             for _ in range(22):
                 g.key("ctrl+e", "ctrl+e")
+            before = g.shot()
             g.key("ctrl+e")
             time.sleep(0.3)
-            g.strip = 64  # the text's three lines
+            g.strip = 96  # the strip of text under the board
             shot = g.shot()
             if os.environ.get("SUDOKU_E2E_SHOTS"):
                 shot.save_png(os.path.join(os.environ["SUDOKU_E2E_SHOTS"], "x-wing.png"),
@@ -57,13 +61,66 @@ class Explain(GameTest):
             for r, c in ((1, 6), (7, 3)):
                 self.assertEqual(g.cell_rgb(r, c, shot), orange, (r, c))
             self.assertEqual(g.cell_rgb(4, 3, shot), pale)
-            # The board made room for the text: the window's size is unchanged.
-            self.assertEqual(g.geometry()[2:], (480, 505))
+            # The board holds still: the window grew for the text below it, and the board's
+            # frame is where it was, pixel for pixel.
+            x, y, w, h = g.geometry()
+            self.assertEqual((w, h), (480, 505 + 96))
+            frame = [(0, 0), (479, 0), (0, 479), (479, 479), (160, 240), (320, 240), (240, 160), (240, 320)]
+            for fx, fy in frame:
+                self.assertEqual(before.rgb(x + fx, y + 25 + fy), shot.rgb(x + fx, y + 25 + fy), (fx, fy))
+            # The next explanation, and dismissing it, keep it there; the window goes back.
+            g.key("ctrl+e", "ctrl+e")
+            self.assertEqual(g.geometry()[2:], (480, 505 + 96))
             g.key("Escape")
             g.strip = 0
+            self.assertEqual(g.geometry()[2:], (480, 505))
             self.assertEqual(g.cell_rgb(0, 3), g.colour(FL_LIGHT3))
             self.assertEqual(g.quit(), 0)
+            # The size kept is the one the player chose.
+            self.assertEqual(g.prefs()["height"], 505)
 
+    def test_a_mistake_in_the_marks_is_shown_over_them_and_mended(self):
+        with Game(prefs={"hassound": 0}) as g:
+            g.answer("ctrl+i", PUZZLE)
+            # r1c2 needs 3; the player's marks there are 1 and 2.
+            g.click_cell(0, 1)
+            g.key("shift+1", "shift+2")
+            marks = g.cell_pixels(0, 1, g.shot(), 5, 5, 40, 15)
+            g.key("ctrl+e")
+            time.sleep(0.3)
+            g.strip = 96
+            shot = g.shot()
+            self.assertEqual(g.cell_rgb(0, 1, shot), (255, 160, 160))
+            # The marks still drawn: red pixels where the 1 and the 2 sit.
+            red = [p for p in g.cell_pixels(0, 1, shot, 5, 5, 40, 15) if p[0] > 150 and p[1] < 100 and p[2] < 100]
+            self.assertGreater(len(red), 10)
+            self.assertGreater(len([p for p in marks if p[0] > 150 and p[1] < 100]), 10)
+            # Ctrl+E again mends them, Ctrl+Z takes it back.
+            g.key("ctrl+e")
+            g.strip = 0
+            g.key("ctrl+z")
+            g.key("ctrl+y")
+            self.assertEqual(g.quit(), 0)
+            # Every candidate its row, column and box allow: 1, 2, 3, 4 and 7.
+            p = g.prefs()
+            self.assertEqual([p["test%d0.1" % d] for d in range(1, 10)], [1, 2, 3, 4, 0, 0, 7, 0, 0])
+
+    def test_a_wrong_value_is_cleared_by_ctrl_e_twice_and_ctrl_z_brings_it_back(self):
+        def inked(g):
+            """Dark pixels of a digit in the middle of r1c2."""
+            return sum(1 for p in g.cell_pixels(0, 1, g.shot(), 15, 10, 20, 30) if sum(p) < 200)
+
+        with Game(prefs={"hassound": 0}) as g:
+            g.answer("ctrl+i", PUZZLE)
+            g.click_cell(0, 1)
+            g.key("2")  # r1c2 needs 3
+            self.assertGreater(inked(g), 20)
+            g.key("ctrl+e", "ctrl+e")
+            self.assertEqual(inked(g), 0)
+            g.key("ctrl+z")
+            self.assertGreater(inked(g), 20)
+            self.assertEqual(g.quit(), 0)
+            self.assertEqual(g.prefs()["state0.1"], 2)
 
 if __name__ == "__main__":
     unittest.main()

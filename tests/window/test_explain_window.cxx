@@ -37,6 +37,12 @@ class ExplainWindow : public GameTest {
     return static_cast<Fl_Widget*>(cell(row, col))->handle(FL_KEYBOARD);
   }
   const CellOverlay& overlay(int cell) const { return overlayOf(cell / 9, cell % 9); }
+  // The strip's text once the grade, worked out on its thread, has come in.
+  std::string textWithGrade() {
+    for (int turns = 0; turns < 1200 && game->explanationText().find("being worked out") != std::string::npos; ++turns)
+      Fl::wait(0.05);
+    return game->explanationText();
+  }
   const CellOverlay& overlayOf(int row, int col) const { return game->overlays()[row][col]; }
 };
 
@@ -47,8 +53,9 @@ TEST_F(ExplainWindow, CtrlEShowsTheStepAndCtrlEAgainAppliesItAsOneMove) {
   ASSERT_TRUE(game->explaining());
   const solver::Explanation& e = game->explanation();
   ASSERT_EQ(e.kind, solver::ExplainKind::Step);
-  EXPECT_EQ(game->explanationText(),
-            e.sentence + "\nPuzzle grade: Hard (3.2), hardest step: X-Wing.");
+  // The step shows at once; its grade follows when it is known.
+  EXPECT_EQ(game->explanationText(), e.sentence + "\nPuzzle grade: being worked out\u2026");
+  EXPECT_EQ(textWithGrade(), e.sentence + "\nPuzzle grade: Hard (3.2), hardest step: X-Wing.");
   // The cell it fills and the cells it rests on have their roles; the board is unchanged.
   ASSERT_EQ(e.step.placed.size(), 1u);
   const int target = e.step.placed[0].cell;
@@ -121,7 +128,10 @@ TEST_F(ExplainWindow, EscapeAClickOrAnotherKeyDismissesAndThenDoesItsUsualWork) 
   EXPECT_FALSE(game->explaining());
 }
 
-TEST_F(ExplainWindow, AWrongValueIsShownFirst) {
+// A mistake comes first, says how Ctrl+E again mends it, and is mended as one move that Ctrl+Z
+// takes back: a wrong value is cleared, marks that leave out what a cell needs get back every
+// candidate the values around the cell allow.
+TEST_F(ExplainWindow, AMistakeIsShownFirstAndMendedAsOneMove) {
   // r1c2 holds 3; a 2 breaks no rule but leaves no solution.
   game->setFocusCell(0, 1);
   cellKey(0, 1, '2');
@@ -130,11 +140,34 @@ TEST_F(ExplainWindow, AWrongValueIsShownFirst) {
   EXPECT_EQ(overlayOf(0, 1).role, CellOverlay::kMistake);
   EXPECT_EQ(game->explanation().sentence,
             "Mistake: the 2 in r1c2 cannot be right: with it the puzzle has no solution.");
-  // Ctrl+E again changes nothing.
-  const core::Board before = game->model().board;
+  EXPECT_EQ(game->explanationText().substr(0, game->explanationText().find('\n')),
+            "Mistake: the 2 in r1c2 cannot be right: with it the puzzle has no solution. Ctrl+E again "
+            "clears it.");
   ctrlE();
   EXPECT_FALSE(game->explaining());
-  EXPECT_TRUE(game->model().board == (before));
+  EXPECT_EQ(cell(0, 1)->valueGet(), 0);
+  ASSERT_TRUE(game->undo());
+  EXPECT_EQ(cell(0, 1)->valueGet(), 2);
+  ASSERT_TRUE(game->undo());
+  EXPECT_EQ(cell(0, 1)->valueGet(), 0);
+
+  // Marks of r1c2 without its 3: shown as a mistake, the marks still drawn; mended, the cell
+  // has what Hint This cell gives it.
+  for (int d : {1, 2, 7}) cell(0, 1)->hintsSet(d);
+  ctrlE();
+  ASSERT_EQ(game->explanation().kind, solver::ExplainKind::Mistake);
+  EXPECT_EQ(overlayOf(0, 1).role, CellOverlay::kMistake);
+  EXPECT_EQ(overlayOf(0, 1).candidates, 0);  // the cell draws its own marks
+  EXPECT_NE(game->explanationText().find("Ctrl+E again gives it back every candidate the values around it allow."),
+            std::string::npos);
+  ctrlE();
+  core::Grid values;
+  game->readValues(values);
+  EXPECT_EQ(game->model().board.cells[0][1].hints, core::candidates(values, 0, 1));
+  EXPECT_EQ(cell(0, 1)->hintsGet(3), 3);
+  ASSERT_TRUE(game->undo());
+  EXPECT_EQ(cell(0, 1)->hintsGet(3), 0);
+  EXPECT_EQ(cell(0, 1)->hintsGet(7), 7);
 }
 
 TEST_F(ExplainWindow, ASeveralSolutionsPuzzleEndsWithTheRememberedValueOffered) {
@@ -144,7 +177,7 @@ TEST_F(ExplainWindow, ASeveralSolutionsPuzzleEndsWithTheRememberedValueOffered) 
   ASSERT_TRUE(game->hassolution());
   ctrlE();
   ASSERT_EQ(game->explanation().kind, solver::ExplainKind::Offer);
-  EXPECT_NE(game->explanationText().find("Puzzle grade: none, the puzzle has more than one solution."),
+  EXPECT_NE(textWithGrade().find("Puzzle grade: none, the puzzle has more than one solution."),
             std::string::npos);
   const solver::StepCandidate offered = game->explanation().step.placed.at(0);
   EXPECT_EQ(offered.digit, game->solutionAt(offered.cell / 9, offered.cell % 9));
