@@ -1,11 +1,16 @@
-// Chains a reader can replay: the replay of a branch accepts sound links and turns away broken
-// ones.
+// Nested forcing chains: the replay of a branch accepts sound links and turns away broken
+// ones; one of the hardest puzzles is solved to the end with every chain replaying and every
+// conclusion true; the search gives way when asked to stop.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
+#include "core/FastSolver.h"
 #include "solver/ChainReplay.h"
+#include "solver/Solver.h"
+#include "solver/SolverDetail.h"
 
 namespace {
 
@@ -151,6 +156,72 @@ TEST(NestedChains, ReplayAcceptsSoundBranchesAndTurnsAwayBrokenOnes) {
       EXPECT_NE(why.find(c.why), std::string::npos) << why;
     }
   }
+}
+
+// One of the hardest puzzles known, which every technique below the nested chains leaves
+// stuck: solved to the end, each nested step stating a branch that replays from its position
+// and concludes the opposite of its assumption, and every step true to the solution.
+TEST(NestedChains, FinishTheHardestPuzzlesWithChainsThatReplay) {
+  const std::string puzzle = "1...........1..37.....42..1.6.....9.7..2.9..33..4....72..3....4..7...5....8......";
+  solver::Position start;
+  ASSERT_TRUE(solver::positionFromText(puzzle, start));
+  core::Grid givens;
+  for (int c = 0; c < 81; ++c) givens[c / 9][c % 9] = start.value[c];
+  const core::FastCount count = core::countFast(givens);  // only to check the steps against
+  ASSERT_EQ(count.solutions, 1);
+
+  solver::SolverOptions options;
+  options.unique = true;
+  solver::SolverOptions belowNested = options;
+  belowNested.disabled = std::uint64_t{1} << static_cast<int>(solver::Technique::NestedForcingChain);
+  EXPECT_FALSE(solver::solve(start, belowNested).solved);
+
+  solver::Position p = start;
+  int nestedSteps = 0;
+  while (std::optional<solver::Step> step = solver::nextStep(p, options)) {
+    for (const solver::StepCandidate& v : step->placed) EXPECT_EQ(count.solution[v.cell / 9][v.cell % 9], v.digit);
+    for (const solver::StepCandidate& v : step->removed) EXPECT_NE(count.solution[v.cell / 9][v.cell % 9], v.digit);
+    if (step->technique == solver::Technique::NestedForcingChain) {
+      SCOPED_TRACE(step->text);
+      ++nestedSteps;
+      EXPECT_GE(step->score, 95);
+      EXPECT_LT(step->score, 120);
+      ASSERT_EQ(step->branches.size(), 1u);
+      const Branch& b = step->branches[0];
+      std::string why;
+      EXPECT_TRUE(solver::replayBranch(p, b, &why)) << why;
+      EXPECT_NE(b.end, BranchEnd::Open);
+      // The conclusion is the assumption's opposite, and the chain nests one level deep.
+      const std::vector<solver::StepCandidate>& concluded = b.assumption.on ? step->removed : step->placed;
+      ASSERT_EQ(step->placed.size() + step->removed.size(), 1u);
+      ASSERT_EQ(concluded.size(), 1u);
+      EXPECT_EQ(concluded[0].cell, b.assumption.cell);
+      EXPECT_EQ(concluded[0].digit, b.assumption.digit);
+      bool nestedLink = false;
+      for (const Link& l : b.links) nestedLink = nestedLink || l.kind == LinkKind::Nested;
+      EXPECT_TRUE(nestedLink);
+      for (const Branch& n : b.nested) EXPECT_TRUE(n.nested.empty());
+    }
+    solver::applyStep(p, *step);
+  }
+  EXPECT_TRUE(p.full());
+  EXPECT_GT(nestedSteps, 0);
+}
+
+// The search looks at the stop flag between its assumptions: set, it finds nothing.
+TEST(NestedChains, TheSearchGivesWayWhenStopped) {
+  solver::Position p;
+  ASSERT_TRUE(solver::positionFromText(
+      "1...........1..37.....42..1.6.....9.7..2.9..33..4....72..3....4..7...5....8......", p));
+  solver::SolverOptions options;
+  options.unique = true;
+  options.disabled = (std::uint64_t{1} << static_cast<int>(solver::Technique::NestedForcingChain)) - 1;
+  const solver::detail::Survey survey(p);
+  solver::Step step;
+  ASSERT_TRUE(solver::detail::findNestedForcingChain({survey, options, 1 << 20}, step));
+  std::atomic<bool> stop{true};
+  options.stop = &stop;
+  EXPECT_FALSE(solver::detail::findNestedForcingChain({survey, options, 1 << 20}, step));
 }
 
 }  // namespace
