@@ -175,7 +175,9 @@ GradedPuzzle userDefined(Rng& rng, int count, const std::atomic<bool>* cancel) {
     if (!best || dig.givens < best->givens) best = dig;
     if (dig.givens <= count) break;
   }
-  const Grade g = gradeUpTo(best->values, Tier::Beyond, cancel);
+  // Up to the game's own levels: a puzzle past Impossible is graded Beyond (stuck), as the
+  // nested chains take seconds where a graded puzzle should take milliseconds.
+  const Grade g = gradeUpTo(best->values, Tier::Impossible, cancel);
   if (stopped(cancel)) return cancelledPuzzle();
   return result(*best, g);
 }

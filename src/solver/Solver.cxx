@@ -47,6 +47,7 @@ const TechniqueInfo kTechniqueTable[kTechniqueCount] = {
     {T::CellForcingChain, "Cell Forcing Chain", Tier::Impossible, 80, false},
     {T::DynamicForcingChain, "Dynamic Forcing Chain", Tier::Impossible, 85, false},
     {T::DynamicForcingChainPlus, "Dynamic Forcing Chain (+)", Tier::Impossible, 90, false},
+    {T::NestedForcingChain, "Nested Forcing Chain", Tier::Nested, 95, false},
 };
 
 namespace detail {
@@ -87,6 +88,7 @@ Finder finderOf(Technique t) {
     case T::CellForcingChain: return findCellForcingChain;
     case T::DynamicForcingChain: return findDynamicForcingChain;
     case T::DynamicForcingChainPlus: return findDynamicForcingChainPlus;
+    case T::NestedForcingChain: return findNestedForcingChain;
     case T::Count: break;
   }
   return nullptr;
@@ -174,7 +176,7 @@ void addPattern(Step& out, const CellSet& cells, unsigned digits, const Survey& 
 }  // namespace detail
 
 const char* tierName(Tier tier) {
-  static const char* const names[] = {"Easy", "Medium", "Hard", "Impossible", "Beyond Impossible"};
+  static const char* const names[] = {"Easy", "Medium", "Hard", "Impossible", "Nested", "Beyond Impossible"};
   return names[static_cast<int>(tier)];
 }
 

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "solver/Chain.h"
 #include "solver/Position.h"
 
 namespace solver {
 
-// The game's level names; Beyond is a puzzle the techniques cannot finish.
-enum class Tier : std::uint8_t { Easy, Medium, Hard, Impossible, Beyond };
+// The game's level names; Beyond is a puzzle the techniques cannot finish. Nested is above
+// every level the game deals (its graded puzzles never need it).
+enum class Tier : std::uint8_t { Easy, Medium, Hard, Impossible, Nested, Beyond };
 const char* tierName(Tier tier);
 
 // In the order of the table below.
@@ -26,7 +28,7 @@ enum class Technique : std::uint8_t {
   HiddenTriple, Skyscraper, TwoStringKite, XYWing, XYZWing, UniqueRectangle1, UniqueRectangle2,
   UniqueRectangle4, UniqueRectangle3, NakedQuad, Jellyfish, HiddenQuad, BugPlusOne,
   WWing, SimpleColouring, XChain, XYChain, Aic, AlsXz, ForcingChain, UnitForcingChain,
-  CellForcingChain, DynamicForcingChain, DynamicForcingChainPlus,
+  CellForcingChain, DynamicForcingChain, DynamicForcingChainPlus, NestedForcingChain,
   Count
 };
 constexpr int kTechniqueCount = static_cast<int>(Technique::Count);
@@ -64,6 +66,7 @@ struct Step {
   std::vector<StepCandidate> placed;   // values it places
   std::vector<StepCandidate> removed;  // candidates it removes
   std::string text;                    // the sentence the player reads
+  std::vector<Branch> branches;        // chains a reader can replay (ChainReplay.h), where the technique states them
 };
 
 struct SolverOptions {

@@ -97,6 +97,7 @@ bool findUnitForcingChain(const FinderArgs&, Step&);
 bool findCellForcingChain(const FinderArgs&, Step&);
 bool findDynamicForcingChain(const FinderArgs&, Step&);
 bool findDynamicForcingChainPlus(const FinderArgs&, Step&);
+bool findNestedForcingChain(const FinderArgs&, Step&);
 
 // The extra tenths a chain of `nodes` candidates scores over its technique's base: one more
 // for each band it passes (more than 4, 6, 8, 12, 16, 24, 32, ... nodes).

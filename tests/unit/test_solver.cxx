@@ -57,7 +57,7 @@ TEST(SolverTable, EveryTechniqueOnceByItsStandardNameTierAndScoreOrder) {
       {"Alternating Inference Chain", Tier::Impossible}, {"ALS-XZ", Tier::Impossible},
       {"Forcing Chain", Tier::Impossible}, {"Unit Forcing Chain", Tier::Impossible},
       {"Cell Forcing Chain", Tier::Impossible}, {"Dynamic Forcing Chain", Tier::Impossible},
-      {"Dynamic Forcing Chain (+)", Tier::Impossible},
+      {"Dynamic Forcing Chain (+)", Tier::Impossible}, {"Nested Forcing Chain", Tier::Nested},
   };
   ASSERT_EQ(std::size(expected), static_cast<std::size_t>(solver::kTechniqueCount));
   for (int t = 0; t < solver::kTechniqueCount; ++t) {

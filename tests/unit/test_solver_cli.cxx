@@ -151,11 +151,13 @@ TEST(SolverCli, ExplainTakesThePlayersMarksAsCandidatesButChecksThem) {
   EXPECT_NE(runCore("explain " + kXWing).out.find("X-Wing"), std::string::npos);
 }
 
-// A consistent puzzle the techniques cannot finish ends "stuck", exit status 1.
-TEST(SolverCli, ExplainSaysStuckWhereTheTechniquesEnd) {
-  const CoreRun run = runCore("explain 1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out.substr(run.out.size() - 6), "stuck\n") << run.out;
+// A puzzle the techniques up to Impossible leave stuck is finished by nested forcing chains.
+// (No puzzle with one solution is known that ends "stuck", exit status 1, since then.)
+TEST(SolverCli, ExplainGoesOnWithNestedChainsWhereTheOthersEnd) {
+  const CoreRun run = runCore("explain ....8..4....4..6.......6..1..27..5..4....1..7.3..6..9...65..7..8....2....9..1..3.");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("\nNested Forcing Chain: "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(run.out.size() - 7), "solved\n") << run.out;
   EXPECT_EQ(run.err, "");
 }
 

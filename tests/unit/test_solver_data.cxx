@@ -202,6 +202,8 @@ TEST(SolverData, TheGradeIsTheLowestTierWhoseTechniquesFinishThePuzzle) {
     }
     EXPECT_EQ(g.solved, expected.solved);
     EXPECT_EQ(g.tier, expected.tier);
+    // The nested chains are for the hardest puzzles known: no rated puzzle needs them.
+    EXPECT_LT(static_cast<int>(g.tier), static_cast<int>(solver::Tier::Nested));
     EXPECT_EQ(g.score, expected.score);
     EXPECT_EQ(g.hardest, expected.hardest);
     EXPECT_EQ(g.steps, expected.steps);

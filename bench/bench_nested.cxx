@@ -1,0 +1,120 @@
+// The nested forcing chains on the hardest puzzles known (tests/data/extreme-puzzles.txt, or
+// the file named on the command line): each puzzle solved by the whole solver, a step at a
+// time, and per puzzle whether it was solved, its steps, how many were nested forcing chains,
+// the deepest nesting a chain used, the longest chain (links, nested ones counted), the time
+// of the whole path and of its slowest step, against the targets (a whole path under 10 s and
+// a step under 2 s, on one core: the thread's CPU time). Each chain is replayed afterwards,
+// outside the times. Prints figures, never fails.
+// Usage: bench_nested [FILE]
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "solver/ChainReplay.h"
+#include "solver/Solver.h"
+#include "support/BenchClock.h"
+#include "support/TestData.h"
+
+namespace {
+
+using benchclock::cpuMs;
+using benchclock::wallMs;
+
+constexpr double kWholeTargetMs = 10000, kStepTargetMs = 2000;
+
+std::vector<std::string> puzzles(int argc, char** argv) {
+  std::string text;
+  if (argc > 1) {
+    std::ifstream in(argv[1], std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+  } else {
+    text = testdata::read("extreme-puzzles.txt");
+  }
+  std::vector<std::string> out;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line))
+    if (!line.empty() && line[0] != '#') out.push_back(line.substr(0, 81));
+  return out;
+}
+
+int links(const solver::Branch& b) {
+  int n = static_cast<int>(b.links.size());
+  for (const solver::Branch& nested : b.nested) n += links(nested);
+  return n;
+}
+
+int depth(const solver::Branch& b) {
+  int d = 0;
+  for (const solver::Branch& nested : b.nested) d = std::max(d, 1 + depth(nested));
+  return d;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> all = puzzles(argc, argv);
+  if (all.empty()) {
+    std::fprintf(stderr, "no puzzles (is tests/data/extreme-puzzles.txt there?)\n");
+    return 0;
+  }
+  solver::SolverOptions options;
+  options.unique = true;  // every puzzle of the file has one solution
+  std::printf("nested forcing chains on %zu puzzles (times: CPU of this thread; wall in brackets)\n", all.size());
+  std::printf("  #  result  steps nested deepest longest  whole path (target < 10 s)     slowest step (target < 2 s)  replay\n");
+  int solvedCount = 0, wholeMet = 0, stepMet = 0, replayFailures = 0, deepestOfAll = 0;
+  double worstWhole = 0, worstStep = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    solver::Position p;
+    if (!solver::positionFromText(all[i], p)) {
+      std::printf("%3zu  unreadable\n", i + 1);
+      continue;
+    }
+    std::vector<std::pair<solver::Position, solver::Step>> nestedSteps;
+    int steps = 0;
+    double slowest = 0;
+    const double c0 = cpuMs(), w0 = wallMs();
+    while (true) {
+      const double s0 = cpuMs();
+      std::optional<solver::Step> step = solver::nextStep(p, options);
+      slowest = std::max(slowest, cpuMs() - s0);
+      if (!step) break;
+      ++steps;
+      if (!step->branches.empty()) nestedSteps.emplace_back(p, *step);
+      solver::applyStep(p, *step);
+    }
+    const double whole = cpuMs() - c0, wall = wallMs() - w0;
+    int deepest = 0, longest = 0, bad = 0;
+    for (const auto& [before, step] : nestedSteps)
+      for (const solver::Branch& b : step.branches) {
+        deepest = std::max(deepest, depth(b));
+        longest = std::max(longest, links(b));
+        bad += !solver::replayBranch(before, b);
+      }
+    const bool solved = p.full();
+    solvedCount += solved;
+    wholeMet += whole < kWholeTargetMs;
+    stepMet += slowest < kStepTargetMs;
+    replayFailures += bad;
+    deepestOfAll = std::max(deepestOfAll, deepest);
+    worstWhole = std::max(worstWhole, whole);
+    worstStep = std::max(worstStep, slowest);
+    std::printf("%3zu  %-6s  %5d %6zu %7d %7d  %8.2f s (%6.2f s)  %-6s    %8.3f s  %-6s         %s\n", i + 1,
+                solved ? "solved" : "STUCK", steps, nestedSteps.size(), deepest, longest, whole / 1000, wall / 1000,
+                whole < kWholeTargetMs ? "met" : "MISSED", slowest / 1000, slowest < kStepTargetMs ? "met" : "MISSED",
+                bad ? "FAILED" : "ok");
+    std::fflush(stdout);
+  }
+  std::printf("\nsolved %d of %zu, deepest nesting %d, chains that failed their replay %d\n", solvedCount, all.size(),
+              deepestOfAll, replayFailures);
+  std::printf("whole path: worst %.2f s, target < 10 s %s (%d of %zu)\n", worstWhole / 1000,
+              wholeMet == static_cast<int>(all.size()) ? "met" : "MISSED", wholeMet, all.size());
+  std::printf("one step:   worst %.3f s, target < 2 s %s (%d of %zu puzzles)\n", worstStep / 1000,
+              stepMet == static_cast<int>(all.size()) ? "met" : "MISSED", stepMet, all.size());
+  return 0;
+}

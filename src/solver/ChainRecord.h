@@ -1,0 +1,24 @@
+// Recording the chains of one assumption as a reader replays them (Chain.h): the assumption
+// is followed again, this time remembering what every implication rests on, and the branch
+// keeps only the links its contradiction needs. Nested branches are found with the fast
+// search (NestedSearch.h) and recorded only for the candidates it rules out.
+#pragma once
+
+#include <atomic>
+
+#include "solver/Chain.h"
+#include "solver/Position.h"
+
+namespace solver::detail {
+
+// Follows `assumption` from `p` at nesting `level` and, when it ends in a contradiction, puts
+// the branch into `out` and returns true. `stop` as for leadsToContradiction.
+bool recordContradiction(const Position& p, const Node& assumption, int level, Branch& out,
+                         const std::atomic<bool>* stop = nullptr);
+
+// Links of the branch, those of its nested branches included.
+int linkCount(const Branch& b);
+// The deepest nesting the branch uses: 0 for none.
+int nestingDepth(const Branch& b);
+
+}  // namespace solver::detail

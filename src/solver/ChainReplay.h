@@ -1,0 +1,26 @@
+// Replaying a chain as a reader would: from the position, the branch's assumption, then each
+// link checked against the state the links before it left, then how the branch ends. Nothing
+// but the position and the branch is read, so a replayed branch shows its conclusion holds.
+#pragma once
+
+#include <string>
+
+#include "solver/Chain.h"
+#include "solver/Position.h"
+
+namespace solver {
+
+// True when, from `p`, the branch's assumption is an open candidate, every link holds at its
+// point of the branch (the position with the assumption and every earlier link applied):
+//   - each link starts from the assumption or from where an earlier link led;
+//   - a weak link: `from` on, `to` off, a candidate of the same cell or of the same digit in
+//     `unit`;
+//   - a strong link: `from` off, `to` on and open, and the cell (or the digit's places in
+//     `unit`) had exactly `from` and `to` left;
+//   - a nested link: `to` off and open, its nested branch assumes `to` on and, replayed from
+//     the state at that point, ends in a contradiction;
+// and the branch ends as it says (a candidate derived both ways, a cell without candidates or
+// a digit without a place in a unit that lacks it). On false, `why` says where and why.
+bool replayBranch(const Position& p, const Branch& b, std::string* why = nullptr);
+
+}  // namespace solver

@@ -1,0 +1,133 @@
+// Nested forcing chains: every candidate is assumed true and assumed false and followed with
+// singles and, when they stall, nested branches that rule candidates out (NestedSearch.h);
+// an assumption that leads to a contradiction proves its opposite. The search runs on bit
+// boards and records nothing; the chains of the few shortest-looking contradictions are then
+// recorded (ChainRecord.h) and the one with the fewest links, nested ones counted, is the
+// step. The step carries that branch for a reader to replay.
+#include <algorithm>
+#include <vector>
+
+#include "solver/ChainRecord.h"
+#include "solver/NestedSearch.h"
+#include "solver/SolverDetail.h"
+
+namespace solver::detail {
+
+namespace {
+
+// How many contradictions get their chains recorded, those that ruled out the fewest
+// candidates on the way first; the one with the fewest links is the step. Recording one
+// costs about what the search spends on fifty assumptions.
+constexpr std::size_t kRecorded = 8;
+
+struct Hit {
+  Node assumption;
+  int drops = 0;
+};
+
+std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
+
+std::string nodeSentence(const Node& n) {
+  return cellName(n.cell) + (n.on ? " is " : " is not ") + std::to_string(n.digit);
+}
+
+std::string endSentence(const Branch& b) {
+  switch (b.end) {
+    case BranchEnd::BothWays:
+      return cellName(b.contradiction.cell) + " both is and is not " + std::to_string(b.contradiction.digit);
+    case BranchEnd::NoCandidate:
+      return cellName(b.cell) + " has no candidate left";
+    case BranchEnd::NoPlace:
+      return std::to_string(b.digit) + " has no place left in " + unitName(b.unit);
+    case BranchEnd::Open:
+      break;
+  }
+  return "";
+}
+
+// The contradictions of assumptions followed at `level` from the position, found by the fast
+// search. Empty when stopped.
+std::vector<Hit> contradictions(const Position& p, int level, const SolverOptions& options) {
+  const Bits root = Bits::of(p);
+  // What came out of an assumption that led nowhere cannot lead anywhere either: the whole of
+  // what follows from it is part of what followed there.
+  CellSet sparedOn[10], sparedOff[10];
+  std::vector<Hit> hits;
+  for (int on = 1; on >= 0; --on)
+    for (int d = 1; d <= 9; ++d)
+      for (int c = 0; c < kCells; ++c) {
+        if (!root.open[d].has(c) || (on ? sparedOn : sparedOff)[d].has(c)) continue;
+        if (stopped(options)) return {};
+        Bits t = root;
+        if (on)
+          t.place(c, d);
+        else
+          t.drop(c, d);
+        Hit hit;
+        hit.assumption = Node{u8(c), u8(d), on == 1};
+        if (leadsToContradiction(t, level, options.stop, &hit.drops)) {
+          hits.push_back(hit);
+          continue;
+        }
+        for (int e = 1; e <= 9; ++e) {
+          sparedOn[e] |= t.on[e] & root.open[e];
+          sparedOff[e] |= root.open[e].minus(t.open[e]).minus(t.on[e]);
+        }
+      }
+  if (stopped(options)) return {};
+  return hits;
+}
+
+bool findNested(const FinderArgs& a, Step& out, int level, Technique t) {
+  const int base = techniqueInfo(t).score;
+  if (base >= a.bound) return false;
+  std::vector<Hit> hits = contradictions(a.s.p, level, a.options);
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.drops < y.drops; });
+  Branch best;
+  int bestLinks = 1 << 30;
+  for (std::size_t i = 0; i < hits.size() && i < kRecorded; ++i) {
+    Branch b;
+    if (!recordContradiction(a.s.p, hits[i].assumption, level, b, a.options.stop)) continue;
+    const int links = linkCount(b);
+    if (links < bestLinks) {
+      bestLinks = links;
+      best = std::move(b);
+    }
+  }
+  if (bestLinks == 1 << 30 || stopped(a.options)) return false;
+  const int score = base + lengthBonus(bestLinks);
+  if (score >= a.bound) return false;
+
+  startStep(out, t);
+  out.score = score;
+  const Node& x = best.assumption;
+  (x.on ? out.removed : out.placed).push_back({x.cell, x.digit});
+  // The candidates of the main branch, each once, with the truth the branch gives them.
+  auto mark = [&](const Node& n) {
+    for (const StepCandidate& c : out.pattern)
+      if (c.cell == n.cell && c.digit == n.digit) return;
+    out.pattern.push_back({n.cell, n.digit, n.on ? Role::On : Role::Off});
+    if (std::find(out.cells.begin(), out.cells.end(), n.cell) == out.cells.end()) out.cells.push_back(n.cell);
+  };
+  mark(x);
+  int nestedLinks = 0;
+  for (const Link& l : best.links) {
+    mark(l.to);
+    nestedLinks += l.kind == LinkKind::Nested;
+  }
+  out.text = techniqueInfo(t).name + std::string(": if ") + nodeSentence(x) + ", a chain of " +
+             std::to_string(best.links.size()) + " links, " + std::to_string(nestedLinks) +
+             (nestedLinks == 1 ? " of them resting on a nested chain" : " of them resting on nested chains") +
+             " (" + std::to_string(bestLinks) + " links in all), ends with " + endSentence(best) + "; so " +
+             cellName(x.cell) + (x.on ? " cannot hold " : " holds ") + std::to_string(x.digit) + ".";
+  out.branches.push_back(std::move(best));
+  return true;
+}
+
+}  // namespace
+
+bool findNestedForcingChain(const FinderArgs& a, Step& out) {
+  return findNested(a, out, 1, Technique::NestedForcingChain);
+}
+
+}  // namespace solver::detail

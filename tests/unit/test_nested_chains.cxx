@@ -1,0 +1,227 @@
+// Nested forcing chains: the replay of a branch accepts sound links and turns away broken
+// ones; one of the hardest puzzles is solved to the end with every chain replaying and every
+// conclusion true; the search gives way when asked to stop.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "core/FastSolver.h"
+#include "solver/ChainReplay.h"
+#include "solver/Solver.h"
+#include "solver/SolverDetail.h"
+
+namespace {
+
+using solver::Branch;
+using solver::BranchEnd;
+using solver::Link;
+using solver::LinkKind;
+using solver::Node;
+
+std::uint8_t cellAt(int row, int col) { return static_cast<std::uint8_t>((row - 1) * 9 + col - 1); }
+Node on(int row, int col, int digit) { return {cellAt(row, col), static_cast<std::uint8_t>(digit), true}; }
+Node off(int row, int col, int digit) { return {cellAt(row, col), static_cast<std::uint8_t>(digit), false}; }
+Link link(Node from, Node to, LinkKind kind, int unit = 0, int nested = -1) {
+  Link l;
+  l.from = from;
+  l.to = to;
+  l.kind = kind;
+  l.unit = static_cast<std::uint8_t>(unit);
+  l.nested = nested;
+  return l;
+}
+
+constexpr int kRow1 = 0, kColumn1 = 9;
+
+// An empty board whose first three cells of row 1 have 1 and 2 left (`middle` for r1c2).
+solver::Position threeCells(unsigned middle = (1u << 1) | (1u << 2)) {
+  solver::Position p;
+  EXPECT_TRUE(solver::positionFromText(std::string(81, '.'), p));
+  p.cand[0] = p.cand[2] = (1u << 1) | (1u << 2);
+  p.cand[1] = static_cast<solver::HintMask>(middle);
+  return p;
+}
+
+// r1c1=1 leaves r1c2 only 2, so r1c3 only 1, which takes 1 from r1c1 again.
+Branch triangle() {
+  Branch b;
+  b.assumption = on(1, 1, 1);
+  b.links = {link(on(1, 1, 1), off(1, 2, 1), LinkKind::UnitWeak, kRow1),
+             link(off(1, 2, 1), on(1, 2, 2), LinkKind::CellStrong),
+             link(on(1, 2, 2), off(1, 3, 2), LinkKind::UnitWeak, kRow1),
+             link(off(1, 3, 2), on(1, 3, 1), LinkKind::CellStrong),
+             link(on(1, 3, 1), off(1, 1, 1), LinkKind::UnitWeak, kRow1)};
+  b.end = BranchEnd::BothWays;
+  b.contradiction = off(1, 1, 1);
+  return b;
+}
+
+// From an unrelated assumption, the triangle rules r1c1=1 out as a nested branch, so r1c1=2.
+Branch nestedTriangle() {
+  Branch b;
+  b.assumption = on(5, 5, 9);
+  b.nested = {triangle()};
+  b.links = {link(on(5, 5, 9), off(1, 1, 1), LinkKind::Nested, 0, 0),
+             link(off(1, 1, 1), on(1, 1, 2), LinkKind::CellStrong)};
+  return b;
+}
+
+TEST(NestedChains, ReplayAcceptsSoundBranchesAndTurnsAwayBrokenOnes) {
+  struct Case {
+    const char* what;
+    solver::Position p;
+    Branch b;
+    const char* why;  // part of the reason given; nullptr for a sound branch
+  };
+  std::vector<Case> cases;
+  cases.push_back({"a contradiction both ways", threeCells(), triangle(), nullptr});
+  cases.push_back({"a nested branch rules a candidate out", threeCells(), nestedTriangle(), nullptr});
+  {
+    Branch b = triangle();
+    b.links.resize(3);
+    b.links.push_back(link(on(1, 1, 1), off(1, 3, 1), LinkKind::UnitWeak, kRow1));
+    b.end = BranchEnd::NoCandidate;
+    b.cell = cellAt(1, 3);
+    cases.push_back({"a cell left without candidates", threeCells(), b, nullptr});
+  }
+  cases.push_back({"a strong link with three candidates left", threeCells(0xE), triangle(), "more than the two"});
+  {
+    Branch b = triangle();
+    b.links[0].to = off(5, 5, 1);
+    cases.push_back({"a weak link between cells that do not see each other", threeCells(), b, "not two places"});
+  }
+  {
+    Branch b = triangle();
+    b.links[0].unit = kColumn1;
+    cases.push_back({"a weak link in a unit that holds only one of its cells", threeCells(), b, "not two places"});
+  }
+  {
+    Branch b = triangle();
+    b.links[1].kind = LinkKind::CellWeak;
+    cases.push_back({"a weak link from a false candidate", threeCells(), b, "weak link"});
+  }
+  {
+    Branch b = triangle();
+    b.links[2].from = on(1, 3, 2);
+    cases.push_back({"a link from where no link led", threeCells(), b, "starts neither"});
+  }
+  {
+    Branch b = triangle();
+    b.assumption = on(1, 1, 3);
+    cases.push_back({"an assumption that is no candidate", threeCells(), b, "not an open candidate"});
+  }
+  {
+    Branch b = triangle();
+    b.links.pop_back();
+    cases.push_back({"a contradiction the last link does not reach", threeCells(), b, "does not lead there"});
+  }
+  {
+    Branch b = triangle();
+    b.end = BranchEnd::NoPlace;
+    b.unit = kRow1;
+    b.digit = 1;
+    cases.push_back({"a digit said to have no place where it has some", threeCells(), b, "contradicts what came before"});
+    b.links.pop_back();
+    cases.push_back({"a digit said to have no place where it has some", threeCells(), b, "no place for 1 in row 1"});
+  }
+  {
+    Branch b = triangle();
+    b.links.push_back(link(off(1, 1, 1), on(1, 1, 2), LinkKind::CellStrong));
+    cases.push_back({"a link past the contradiction", threeCells(), b, "after the contradiction"});
+  }
+  {
+    Branch b = nestedTriangle();
+    b.nested[0].links.pop_back();
+    cases.push_back({"a nested branch that does not contradict", threeCells(), b, "its nested branch: "});
+    b.nested[0].end = BranchEnd::Open;
+    cases.push_back({"a nested branch that claims no contradiction", threeCells(), b, "ends in no contradiction"});
+  }
+  {
+    Branch b = nestedTriangle();
+    b.links[0].to = off(1, 2, 1);
+    cases.push_back({"a nested branch that assumes another candidate", threeCells(), b, "assumes r1c1=1"});
+  }
+  {
+    Branch b = nestedTriangle();
+    b.links[0].nested = 1;
+    cases.push_back({"a nested link without its branch", threeCells(), b, "names no nested branch"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string why;
+    EXPECT_EQ(solver::replayBranch(c.p, c.b, &why), c.why == nullptr) << why;
+    if (c.why) {
+      EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+  }
+}
+
+// One of the hardest puzzles known, which every technique below the nested chains leaves
+// stuck: solved to the end, each nested step stating a branch that replays from its position
+// and concludes the opposite of its assumption, and every step true to the solution.
+TEST(NestedChains, FinishTheHardestPuzzlesWithChainsThatReplay) {
+  const std::string puzzle = "1...........1..37.....42..1.6.....9.7..2.9..33..4....72..3....4..7...5....8......";
+  solver::Position start;
+  ASSERT_TRUE(solver::positionFromText(puzzle, start));
+  core::Grid givens;
+  for (int c = 0; c < 81; ++c) givens[c / 9][c % 9] = start.value[c];
+  const core::FastCount count = core::countFast(givens);  // only to check the steps against
+  ASSERT_EQ(count.solutions, 1);
+
+  solver::SolverOptions options;
+  options.unique = true;
+  solver::SolverOptions belowNested = options;
+  belowNested.disabled = std::uint64_t{1} << static_cast<int>(solver::Technique::NestedForcingChain);
+  EXPECT_FALSE(solver::solve(start, belowNested).solved);
+
+  solver::Position p = start;
+  int nestedSteps = 0;
+  while (std::optional<solver::Step> step = solver::nextStep(p, options)) {
+    for (const solver::StepCandidate& v : step->placed) EXPECT_EQ(count.solution[v.cell / 9][v.cell % 9], v.digit);
+    for (const solver::StepCandidate& v : step->removed) EXPECT_NE(count.solution[v.cell / 9][v.cell % 9], v.digit);
+    if (step->technique == solver::Technique::NestedForcingChain) {
+      SCOPED_TRACE(step->text);
+      ++nestedSteps;
+      EXPECT_GE(step->score, 95);
+      EXPECT_LT(step->score, 120);
+      ASSERT_EQ(step->branches.size(), 1u);
+      const Branch& b = step->branches[0];
+      std::string why;
+      EXPECT_TRUE(solver::replayBranch(p, b, &why)) << why;
+      EXPECT_NE(b.end, BranchEnd::Open);
+      // The conclusion is the assumption's opposite, and the chain nests one level deep.
+      const std::vector<solver::StepCandidate>& concluded = b.assumption.on ? step->removed : step->placed;
+      ASSERT_EQ(step->placed.size() + step->removed.size(), 1u);
+      ASSERT_EQ(concluded.size(), 1u);
+      EXPECT_EQ(concluded[0].cell, b.assumption.cell);
+      EXPECT_EQ(concluded[0].digit, b.assumption.digit);
+      bool nestedLink = false;
+      for (const Link& l : b.links) nestedLink = nestedLink || l.kind == LinkKind::Nested;
+      EXPECT_TRUE(nestedLink);
+      for (const Branch& n : b.nested) EXPECT_TRUE(n.nested.empty());
+    }
+    solver::applyStep(p, *step);
+  }
+  EXPECT_TRUE(p.full());
+  EXPECT_GT(nestedSteps, 0);
+}
+
+// The search looks at the stop flag between its assumptions: set, it finds nothing.
+TEST(NestedChains, TheSearchGivesWayWhenStopped) {
+  solver::Position p;
+  ASSERT_TRUE(solver::positionFromText(
+      "1...........1..37.....42..1.6.....9.7..2.9..33..4....72..3....4..7...5....8......", p));
+  solver::SolverOptions options;
+  options.unique = true;
+  options.disabled = (std::uint64_t{1} << static_cast<int>(solver::Technique::NestedForcingChain)) - 1;
+  const solver::detail::Survey survey(p);
+  solver::Step step;
+  ASSERT_TRUE(solver::detail::findNestedForcingChain({survey, options, 1 << 20}, step));
+  std::atomic<bool> stop{true};
+  options.stop = &stop;
+  EXPECT_FALSE(solver::detail::findNestedForcingChain({survey, options, 1 << 20}, step));
+}
+
+}  // namespace
