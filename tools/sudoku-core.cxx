@@ -6,6 +6,7 @@
 // player's values and hints). Boards are printed as game files: the puzzle line, then one
 // "r,c:v" line per cell with its hints.
 #include "solver/CellSet.h"
+#include "solver/Describe.h"
 #include "core/Counter.h"
 #include "solver/Explain.h"
 #include "core/FastSolver.h"
@@ -300,7 +301,7 @@ int explain(const char* arg) {
   solver::Position position = solver::positionFromBoard(game.board);
   while (std::optional<solver::Step> step = solver::nextStep(position, options)) {
     std::printf("%s: %s | %s\n", solver::techniqueInfo(step->technique).name, solver::conclusionText(*step).c_str(),
-                step->text.c_str());
+                solver::describe(*step).c_str());
     solver::applyStep(position, *step);
   }
   const bool solved = position.full();

@@ -64,6 +64,12 @@ constexpr SolverTables makeSolverTables() {
 
 inline constexpr SolverTables kTables = makeSolverTables();
 
+// One index for each candidate of the board: cell * 9 + digit - 1.
+constexpr int kCandidates = kCells * 9;
+constexpr int candOf(int cell, int digit) { return cell * 9 + digit - 1; }
+constexpr int cellOfCand(int c) { return c / 9; }
+constexpr int digitOfCand(int c) { return c % 9 + 1; }
+
 inline constexpr bool sees(int a, int b) { return kTables.peerSet[a].has(b); }
 
 }  // namespace solver

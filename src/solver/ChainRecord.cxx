@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "solver/NestedSearch.h"
@@ -16,8 +17,8 @@ namespace solver::detail {
 
 namespace {
 
-constexpr int kSlots = kCells * 10;  // cell * 10 + digit
-inline int slot(int cell, int digit) { return cell * 10 + digit; }
+constexpr int kSlots = kCandidates;
+inline int slot(int cell, int digit) { return candOf(cell, digit); }
 inline int slot(const Node& n) { return slot(n.cell, n.digit); }
 
 enum : std::uint8_t { kOpen = 0, kOn = 1, kOff = 2 };
@@ -55,10 +56,11 @@ std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
 
 class Recorder {
  public:
-  Recorder(const Position& p, const std::atomic<bool>* stop) : p_(p), stop_(stop) {
+  Recorder(const Position& p, const std::atomic<bool>* stop, Following following)
+      : p_(p), stop_(stop), dynamic_(following == Following::Dynamic) {
     for (int c = 0; c < kCells; ++c)
-      for (int d = 0; d <= 9; ++d) {
-        const bool open = !p.value[c] && d && (p.cand[c] & (1u << d));
+      for (int d = 1; d <= 9; ++d) {
+        const bool open = !p.value[c] && (p.cand[c] & (1u << d));
         root.status[slot(c, d)] = p.value[c] && p.value[c] == d ? kOn : open ? kOpen : kOff;
         root.fact[slot(c, d)] = -1;
       }
@@ -74,11 +76,20 @@ class Recorder {
     std::size_t next = 0;
     std::vector<Ruled> ruled;
     while (true) {
-      while (next < queue.size())
+      while (next < queue.size()) {
         if (!process(f, queue, queue[next++], end)) return true;
+        if (reached_ >= 0) {
+          end.end = BranchEnd::Open;
+          end.parents = {reached_};
+          return true;
+        }
+      }
       if (level == 0 || !nestedLink(f, queue, start, level, ruled)) return false;
     }
   }
+
+  // Ends the branch as soon as `target` is derived.
+  void aimAt(const Node& target) { target_ = target; }
 
   // The branch from `start` with only the facts `end` rests on; facts of outer branches it
   // rests on go to `external`. Moves the nested branches it keeps out of store_.
@@ -152,6 +163,7 @@ class Recorder {
   }
 
   void apply(Frame& f, std::vector<int>& queue, int id) {
+    if (target_ && *target_ == facts_[id].node) reached_ = id;
     const int s = slot(facts_[id].node);
     f.status[s] = facts_[id].node.on ? kOn : kOff;
     f.fact[s] = id;
@@ -223,17 +235,20 @@ class Recorder {
         end.parents.assign(parents, parents + offFactsOfCell(f, cell, parents));
         return false;
       }
-      if (!holds && left == 1 &&
+      // A static branch takes only the strong links of the position itself.
+      const bool strong = dynamic_ || __builtin_popcount(p_.cand[cell]) == 2;
+      if (!holds && left == 1 && strong &&
           !derive(f, queue, Node{u8(cell), u8(last), true}, LinkKind::CellStrong, id, 0, parents,
                   offFactsOfCell(f, cell, parents), end))
         return false;
     }
     for (int k = 0; k < 3; ++k) {
       const int u = kTables.cellUnits[cell][k];
-      int left = 0, last = 0;
+      int left = 0, last = 0, places = 0;
       bool holds = false;
       for (int q : kTables.unitCells[u]) {
         holds = holds || f.status[slot(q, digit)] == kOn;
+        places += !p_.value[q] && (p_.cand[q] & (1u << digit));
         if (f.status[slot(q, digit)] == kOpen) {
           ++left;
           last = q;
@@ -247,7 +262,7 @@ class Recorder {
         end.parents.assign(parents, parents + offFactsOfUnit(f, u, digit, parents));
         return false;
       }
-      if (left == 1 &&
+      if (left == 1 && (dynamic_ || places == 2) &&
           !derive(f, queue, Node{u8(last), u8(digit), true}, LinkKind::UnitStrong, id, u, parents,
                   offFactsOfUnit(f, u, digit, parents), end))
         return false;
@@ -351,6 +366,9 @@ class Recorder {
 
   const Position& p_;
   const std::atomic<bool>* stop_;
+  bool dynamic_;
+  std::optional<Node> target_;
+  int reached_ = -1;
   std::vector<Fact> facts_;
   std::vector<int> parents_;
   std::vector<Branch> store_;
@@ -359,11 +377,23 @@ class Recorder {
 }  // namespace
 
 bool recordContradiction(const Position& p, const Node& assumption, int level, Branch& out,
-                         const std::atomic<bool>* stop) {
-  Recorder r(p, stop);
+                         const std::atomic<bool>* stop, Following following) {
+  Recorder r(p, stop, following);
   auto f = std::make_unique<Frame>(r.root);
   Ending end;
-  if (!r.run(*f, assumption, level, end)) return false;
+  if (!r.run(*f, assumption, level, end) || end.end == BranchEnd::Open) return false;
+  std::vector<int> external;
+  r.prune(0, end, out, external);
+  return true;
+}
+
+bool recordImplication(const Position& p, const Node& assumption, const Node& target, Following following,
+                       Branch& out) {
+  Recorder r(p, nullptr, following);
+  r.aimAt(target);
+  auto f = std::make_unique<Frame>(r.root);
+  Ending end;
+  if (!r.run(*f, assumption, 0, end)) return false;
   std::vector<int> external;
   r.prune(0, end, out, external);
   return true;

@@ -11,10 +11,21 @@
 
 namespace solver::detail {
 
+// How a branch follows its assumption: Static takes only the strong links of the position
+// itself (a cell with two candidates, a digit with two places in a unit); Dynamic takes any
+// cell or unit left with one at that point of the branch.
+enum class Following { Static, Dynamic };
+
 // Follows `assumption` from `p` at nesting `level` and, when it ends in a contradiction, puts
 // the branch into `out` and returns true. `stop` as for leadsToContradiction.
 bool recordContradiction(const Position& p, const Node& assumption, int level, Branch& out,
-                         const std::atomic<bool>* stop = nullptr);
+                         const std::atomic<bool>* stop = nullptr, Following following = Following::Dynamic);
+// Follows `assumption` from `p` (no nesting) until `target` follows, and puts the branch of
+// the links `target` rests on, ending open at `target`, into `out`; or, when the assumption
+// ends in a contradiction first, the branch of that contradiction (from which anything
+// follows). False when neither happens.
+bool recordImplication(const Position& p, const Node& assumption, const Node& target, Following following,
+                       Branch& out);
 
 // Links of the branch, those of its nested branches included.
 int linkCount(const Branch& b);

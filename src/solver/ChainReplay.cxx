@@ -2,6 +2,8 @@
 // one at a time, each checked against it first.
 #include "solver/ChainReplay.h"
 
+#include "solver/Describe.h"
+
 #include <cstring>
 
 #include "solver/CellSet.h"
@@ -22,7 +24,7 @@ struct State {
 // Nested branches may nest this deep at most: the replay of a malformed tree ends.
 constexpr int kDeepest = 16;
 
-std::string nodeText(const Node& n) {
+std::string shortNode(const Node& n) {
   return cellName(n.cell) + (n.on ? "=" : "<>") + std::to_string(n.digit);
 }
 
@@ -50,7 +52,7 @@ std::string linkFault(State& st, const Link& l) {
     case LinkKind::UnitWeak:
       if (!f.on || t.on) return "a weak link leads from a true candidate to a false one";
       if (f.digit != t.digit || f.cell == t.cell || !inUnit(f.cell, l.unit) || !inUnit(t.cell, l.unit))
-        return "the candidates are not two places of one digit in " + (l.unit < kUnits ? detail::unitName(l.unit) : "a unit");
+        return "the candidates are not two places of one digit in " + (l.unit < kUnits ? unitName(l.unit) : "a unit");
       return "";
     case LinkKind::CellStrong: {
       if (f.on || !t.on) return "a strong link leads from a false candidate to a true one";
@@ -83,7 +85,7 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
   if (depth > kDeepest) return fail(why, "nested branches nest too deep");
   const Node& a = b.assumption;
   if (!valid(a)) return fail(why, "the assumption is no candidate");
-  if (st.at(a) != kOpen) return fail(why, "the assumption " + nodeText(a) + " is not an open candidate");
+  if (st.at(a) != kOpen) return fail(why, "the assumption " + shortNode(a) + " is not an open candidate");
   bool derived[kCells][10][2] = {};
   st.at(a) = a.on ? kOn : kOff;
   derived[a.cell][a.digit][a.on] = true;
@@ -91,8 +93,8 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
   for (std::size_t i = 0; i < b.links.size(); ++i) {
     const Link& l = b.links[i];
     const std::string where = "link " + std::to_string(i + 1) + " (" +
-                              (valid(l.from) ? nodeText(l.from) : "?") + " to " +
-                              (valid(l.to) ? nodeText(l.to) : "?") + "): ";
+                              (valid(l.from) ? shortNode(l.from) : "?") + " to " +
+                              (valid(l.to) ? shortNode(l.to) : "?") + "): ";
     if (!valid(l.from) || !valid(l.to)) return fail(why, where + "a node is no candidate");
     if (clash) return fail(why, where + "it comes after the contradiction");
     if (!derived[l.from.cell][l.from.digit][l.from.on])
@@ -104,8 +106,8 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
         return fail(why, where + "it names no nested branch");
       const Branch& n = b.nested[l.nested];
       if (n.assumption != Node{l.to.cell, l.to.digit, true})
-        return fail(why, where + "its nested branch assumes " + nodeText(n.assumption) + ", not " +
-                             nodeText(opposite(l.to)));
+        return fail(why, where + "its nested branch assumes " + shortNode(n.assumption) + ", not " +
+                             shortNode(opposite(l.to)));
       if (n.end == BranchEnd::Open) return fail(why, where + "its nested branch ends in no contradiction");
       std::string inner;
       if (!replay(st, n, &inner, depth + 1)) return fail(why, where + "its nested branch: " + inner);
@@ -125,7 +127,7 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
     case BranchEnd::Open:
       return true;
     case BranchEnd::BothWays:
-      if (!clash) return fail(why, "the branch ends on " + (valid(b.contradiction) ? nodeText(b.contradiction) : "?") +
+      if (!clash) return fail(why, "the branch ends on " + (valid(b.contradiction) ? shortNode(b.contradiction) : "?") +
                                        ", but its last link does not lead there against an earlier one");
       return true;
     case BranchEnd::NoCandidate:
@@ -139,7 +141,7 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
       for (int q : kTables.unitCells[b.unit])
         if (st.s[q][b.digit] != kOff)
           return fail(why, "the branch ends with no place for " + std::to_string(b.digit) + " in " +
-                               detail::unitName(b.unit) + ", but " + cellName(q) + " is left");
+                               unitName(b.unit) + ", but " + cellName(q) + " is left");
       return true;
   }
   return fail(why, "the branch ends in an unknown way");

@@ -2,6 +2,8 @@
 // goes to the fast solution check, which is exact; the steps come from the techniques alone.
 #include "solver/Explain.h"
 
+#include "solver/Describe.h"
+
 #include <cstdio>
 
 #include "core/FastSolver.h"
@@ -250,7 +252,7 @@ Explanation explainNext(const Game& game, const std::atomic<bool>* stop) {
     e.kind = ExplainKind::Step;
     e.position = position;
     e.step = std::move(*step);
-    e.sentence = e.step.text;
+    e.sentence = describe(e.step);
     return e;
   }
   const FastCount marked = countFast(values, allowed);

@@ -1,6 +1,5 @@
 // Following one assumption through the position for the forcing chains: the queue of
-// implied candidates, the singles that the dynamic strength adds, and the few basic
-// techniques the plus strength applies when the singles stall.
+// implied candidates and the singles that the dynamic strength adds.
 #include "solver/Propagation.h"
 
 #include <cstring>
@@ -24,16 +23,10 @@ bool Propagation::run(int cand, bool on) {
   std::memset(status_, 0, sizeof status_);
   eventCount_ = 0;
   contradictionWeight_ = 0;
-  contradiction_ = Contradiction();
   if (!derive(cand, on, nullptr, 0)) return false;
-  for (int next = 0;; ) {
-    while (next < eventCount_)
-      if (!process(events_[next++])) return false;
-    if (follow_ != Follow::Plus) return true;
-    const int before = eventCount_;
-    if (!basics()) return false;
-    if (eventCount_ == before) return true;
-  }
+  for (int next = 0; next < eventCount_;)
+    if (!process(events_[next++])) return false;
+  return true;
 }
 
 void Propagation::collect(CellSet (&on)[10], CellSet (&off)[10]) const {
@@ -43,14 +36,13 @@ void Propagation::collect(CellSet (&on)[10], CellSet (&off)[10]) const {
   }
 }
 
-bool Propagation::fail(const int* parents, int count, const Contradiction& how) {
+bool Propagation::fail(const int* parents, int count) {
   Ancestors a{};
   for (int i = 0; i < count; ++i)
     for (int w = 0; w < kWords; ++w) a.w[w] |= anc_[parents[i]].w[w];
   int n = 0;
   for (std::uint64_t x : a.w) n += __builtin_popcountll(x);
   contradictionWeight_ = n + 1;
-  contradiction_ = how;
   return false;
 }
 
@@ -65,11 +57,7 @@ bool Propagation::derive(int c, bool on, const int* parents, int count) {
     int n = 0;
     for (int i = 0; i < count && n < 47; ++i) both[n++] = parents[i];
     if (status_[c] != 0) both[n++] = c;
-    Contradiction how;
-    how.cand = c;
-    how.against = count ? parents[count - 1] : -1;
-    how.last = how.against;
-    return fail(both, n, how);
+    return fail(both, n);
   }
   if (!present) return true;  // already false in the position: nothing new
   status_[c] = want;
@@ -81,7 +69,6 @@ bool Propagation::derive(int c, bool on, const int* parents, int count) {
   int n = 0;
   for (std::uint64_t x : a.w) n += __builtin_popcountll(x);
   weight_[c] = static_cast<std::uint8_t>(n > 255 ? 255 : n);
-  parent_[c] = static_cast<std::int16_t>(count ? parents[count - 1] : -1);
   events_[eventCount_++] = c;
   return true;
 }
@@ -122,12 +109,7 @@ bool Propagation::process(int c) {
   int parents[N];
   if (!fixed_[cell]) {
     const unsigned rest = cand_[cell];
-    if (rest == 0 && dynamic) {
-      Contradiction how;
-      how.cell = cell;
-      how.last = c;
-      return fail(parents, offParents(cell, parents), how);
-    }
+    if (rest == 0 && dynamic) return fail(parents, offParents(cell, parents));
     if (popcount(rest) == 1 && (dynamic || popcount(p_.cand[cell]) == 2)) {
       const int n = offParents(cell, parents);
       if (!derive(candOf(cell, low(rest)), true, parents, n)) return false;
@@ -144,84 +126,10 @@ bool Propagation::process(int c) {
         ++places;
       }
     }
-    if (places == 0 && dynamic) {
-      Contradiction how;
-      how.unit = u;
-      how.digit = digit;
-      how.last = c;
-      return fail(parents, offParentsInUnit(u, digit, parents), how);
-    }
+    if (places == 0 && dynamic) return fail(parents, offParentsInUnit(u, digit, parents));
     if (places == 1 && (dynamic || original == 2)) {
       const int n = offParentsInUnit(u, digit, parents);
       if (!derive(candOf(place, digit), true, parents, n)) return false;
-    }
-  }
-  return true;
-}
-
-// Locked Candidates, naked pairs and hidden pairs on the implied state; the parents of what
-// they remove are the implications that shaped the pattern.
-bool Propagation::basics() {
-  int parents[40];
-  for (int u = 0; u < kUnits; ++u) {
-    for (int d = 1; d <= 9; ++d) {
-      const unsigned bit = 1u << d;
-      if (unitFixed_[u] & bit) continue;
-      CellSet where;
-      for (int q : kTables.unitCells[u])
-        if (cand_[q] & bit) where.add(q);
-      if (where.count() < 2) continue;
-      // Locked: all places of d in u share another unit.
-      const int first = where.first();
-      for (int k = 0; k < 3; ++k) {
-        const int other = kTables.cellUnits[first][k];
-        if (other == u || (where & kTables.unitSet[other]) != where) continue;
-        const int n = offParentsInUnit(u, d, parents);
-        if (n == 0) continue;  // the position had it already
-        bool ok = true;
-        kTables.unitSet[other].minus(kTables.unitSet[u]).forEach([&](int q) {
-          if (ok && (cand_[q] & bit)) ok = derive(candOf(q, d), false, parents, n);
-        });
-        if (!ok) return false;
-      }
-    }
-    // Naked pairs: two open cells with the same two candidates.
-    int cells[N], nc = 0;
-    for (int q : kTables.unitCells[u])
-      if (!fixed_[q]) cells[nc++] = q;
-    for (int i = 0; i < nc; ++i) {
-      const unsigned m = cand_[cells[i]];
-      if (popcount(m) != 2) continue;
-      for (int j = i + 1; j < nc; ++j) {
-        if (cand_[cells[j]] != m) continue;
-        int n = offParents(cells[i], parents);
-        n += offParents(cells[j], parents + n);
-        if (n == 0) continue;
-        for (int k = 0; k < nc; ++k)
-          if (k != i && k != j)
-            for (unsigned x = cand_[cells[k]] & m; x; x &= x - 1)
-              if (!derive(candOf(cells[k], low(x)), false, parents, n)) return false;
-      }
-    }
-    // Hidden pairs: two digits with the same two places.
-    unsigned placesOf[10] = {};
-    for (int k = 0; k < N; ++k)
-      for (unsigned x = fixed_[kTables.unitCells[u][k]] ? 0u : cand_[kTables.unitCells[u][k]]; x; x &= x - 1)
-        placesOf[low(x)] |= 1u << k;
-    for (int d = 1; d <= 9; ++d) {
-      if (popcount(placesOf[d]) != 2) continue;
-      for (int e = d + 1; e <= 9; ++e) {
-        if (placesOf[e] != placesOf[d]) continue;
-        int n = offParentsInUnit(u, d, parents);
-        n += offParentsInUnit(u, e, parents + n);
-        if (n == 0) continue;
-        const unsigned keep = (1u << d) | (1u << e);
-        for (unsigned ks = placesOf[d]; ks; ks &= ks - 1) {
-          const int q = kTables.unitCells[u][low(ks)];
-          for (unsigned x = cand_[q] & ~keep; x; x &= x - 1)
-            if (!derive(candOf(q, low(x)), false, parents, n)) return false;
-        }
-      }
     }
   }
   return true;

@@ -1,14 +1,13 @@
 // What one assumption implies, for the forcing chains: "this candidate is true" (or false)
 // is followed through the position until nothing more follows or a contradiction shows.
-// Three strengths of following:
+// Two strengths of following:
 //   Static: only along the position's strong links (bivalue cells, digits with two places in
 //     a unit), each implication resting on one earlier one.
 //   Dynamic: also a cell left with one candidate, or a digit left with one place in a unit,
 //     by everything implied so far.
-//   Plus: dynamic, and when that stalls, Locked Candidates and naked and hidden pairs on the
-//     implied state.
 // Every implied candidate remembers how many implications it rests on (its weight), which
-// is how long its chain is; the explanation follows the first parent of each node back.
+// is how long its chain is: the search for the shortest step reads it. The chains of the
+// step found are recorded for the reader afterwards (ChainRecord.h).
 #pragma once
 
 #include <cstdint>
@@ -18,12 +17,8 @@
 
 namespace solver::detail {
 
-enum class Follow : std::uint8_t { Static, Dynamic, Plus };
+enum class Follow : std::uint8_t { Static, Dynamic };
 
-constexpr int kCandidates = 81 * 9;
-inline int candOf(int cell, int digit) { return cell * 9 + digit - 1; }
-inline int cellOfCand(int c) { return c / 9; }
-inline int digitOfCand(int c) { return c % 9 + 1; }
 
 class Propagation {
  public:
@@ -37,18 +32,6 @@ class Propagation {
   std::uint8_t status(int cand) const { return status_[cand]; }
   int weight(int cand) const { return weight_[cand]; }
   int contradictionWeight() const { return contradictionWeight_; }
-  // The implication a node came from first, -1 for the assumption itself.
-  int parent(int cand) const { return parent_[cand]; }
-  // How the contradiction showed: a candidate implied both true and false (the candidate, and
-  // the implication that contradicted its first status), a cell left without candidates, or
-  // a digit left without a place in a unit (-1 for the kinds that did not happen).
-  struct Contradiction {
-    int cand = -1, against = -1;
-    int cell = -1;
-    int unit = -1, digit = 0;
-    int last = -1;  // an implication that led to it
-  };
-  const Contradiction& contradiction() const { return contradiction_; }
   // Sets of implied candidates by digit.
   void collect(CellSet (&on)[10], CellSet (&off)[10]) const;
 
@@ -59,9 +42,8 @@ class Propagation {
   };
 
   bool derive(int cand, bool on, const int* parents, int count);
-  bool fail(const int* parents, int count, const Contradiction& how);
+  bool fail(const int* parents, int count);
   bool process(int cand);
-  bool basics();
   int offParents(int cell, int* out) const;
   int offParentsInUnit(int unit, int digit, int* out) const;
 
@@ -72,12 +54,10 @@ class Propagation {
   unsigned unitFixed_[kUnits];
   std::uint8_t status_[kCandidates];
   std::uint8_t weight_[kCandidates];
-  std::int16_t parent_[kCandidates];
   Ancestors anc_[kCandidates];
   int events_[kCandidates];
   int eventCount_ = 0;
   int contradictionWeight_ = 0;
-  Contradiction contradiction_;
 };
 
 }  // namespace solver::detail

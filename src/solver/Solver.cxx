@@ -13,87 +13,13 @@ using T = Technique;
 // The walk stops at the first technique whose score cannot beat the best step found so far,
 // so the scores must not go down along the table (a test holds it to that).
 const TechniqueInfo kTechniqueTable[kTechniqueCount] = {
-    {T::FullHouse, "Full House", Tier::Easy, 10, false},
-    {T::HiddenSingle, "Hidden Single", Tier::Easy, 12, false},  // 1.5 in a row or column
-    {T::NakedSingle, "Naked Single", Tier::Easy, 23, false},
-    {T::LockedPointing, "Locked Candidates (Pointing)", Tier::Medium, 26, false},
-    {T::LockedClaiming, "Locked Candidates (Claiming)", Tier::Medium, 28, false},
-    {T::NakedPair, "Naked Pair", Tier::Medium, 30, false},
-    {T::XWing, "X-Wing", Tier::Hard, 32, false},
-    {T::HiddenPair, "Hidden Pair", Tier::Medium, 34, false},
-    {T::NakedTriple, "Naked Triple", Tier::Medium, 36, false},
-    {T::Swordfish, "Swordfish", Tier::Hard, 38, false},
-    {T::HiddenTriple, "Hidden Triple", Tier::Medium, 40, false},
-    {T::Skyscraper, "Skyscraper", Tier::Hard, 40, false},
-    {T::TwoStringKite, "Two-String Kite", Tier::Hard, 41, false},
-    {T::XYWing, "XY-Wing", Tier::Hard, 42, false},
-    {T::XYZWing, "XYZ-Wing", Tier::Hard, 44, false},
-    {T::UniqueRectangle1, "Unique Rectangle Type 1", Tier::Hard, 45, true},
-    {T::UniqueRectangle2, "Unique Rectangle Type 2", Tier::Hard, 46, true},
-    {T::UniqueRectangle4, "Unique Rectangle Type 4", Tier::Hard, 46, true},
-    {T::UniqueRectangle3, "Unique Rectangle Type 3", Tier::Hard, 47, true},  // +1 a cell past two
-    {T::NakedQuad, "Naked Quad", Tier::Hard, 50, false},
-    {T::Jellyfish, "Jellyfish", Tier::Hard, 52, false},
-    {T::HiddenQuad, "Hidden Quad", Tier::Hard, 54, false},
-    {T::BugPlusOne, "BUG+1", Tier::Hard, 56, true},
-    {T::WWing, "W-Wing", Tier::Hard, 58, false},
-    {T::SimpleColouring, "Simple Colouring", Tier::Hard, 60, false},
-    {T::XChain, "X-Chain", Tier::Impossible, 65, false},
-    {T::XYChain, "XY-Chain", Tier::Impossible, 66, false},
-    {T::Aic, "Alternating Inference Chain", Tier::Impossible, 70, false},
-    {T::AlsXz, "ALS-XZ", Tier::Impossible, 70, false},
-    {T::ForcingChain, "Forcing Chain", Tier::Impossible, 75, false},
-    {T::UnitForcingChain, "Unit Forcing Chain", Tier::Impossible, 80, false},
-    {T::CellForcingChain, "Cell Forcing Chain", Tier::Impossible, 80, false},
-    {T::DynamicForcingChain, "Dynamic Forcing Chain", Tier::Impossible, 85, false},
-    {T::DynamicForcingChainPlus, "Dynamic Forcing Chain (+)", Tier::Impossible, 90, false},
-    {T::NestedForcingChain, "Nested Forcing Chain", Tier::Nested, 95, false},
+#define SOLVER_TECHNIQUE_ROW(id, name, tier, score, unique, finder, sentence) \
+  {T::id, name, Tier::tier, score, unique, detail::finder, detail::sentence},
+    SOLVER_TECHNIQUES(SOLVER_TECHNIQUE_ROW)
+#undef SOLVER_TECHNIQUE_ROW
 };
 
 namespace detail {
-namespace {
-Finder finderOf(Technique t) {
-  switch (t) {
-    case T::FullHouse: return findFullHouse;
-    case T::HiddenSingle: return findHiddenSingle;
-    case T::NakedSingle: return findNakedSingle;
-    case T::LockedPointing: return findLockedPointing;
-    case T::LockedClaiming: return findLockedClaiming;
-    case T::NakedPair: return findNakedPair;
-    case T::XWing: return findXWing;
-    case T::HiddenPair: return findHiddenPair;
-    case T::NakedTriple: return findNakedTriple;
-    case T::Swordfish: return findSwordfish;
-    case T::HiddenTriple: return findHiddenTriple;
-    case T::Skyscraper: return findSkyscraper;
-    case T::TwoStringKite: return findTwoStringKite;
-    case T::XYWing: return findXYWing;
-    case T::XYZWing: return findXYZWing;
-    case T::UniqueRectangle1: return findUniqueRectangle1;
-    case T::UniqueRectangle2: return findUniqueRectangle2;
-    case T::UniqueRectangle4: return findUniqueRectangle4;
-    case T::UniqueRectangle3: return findUniqueRectangle3;
-    case T::NakedQuad: return findNakedQuad;
-    case T::Jellyfish: return findJellyfish;
-    case T::HiddenQuad: return findHiddenQuad;
-    case T::BugPlusOne: return findBugPlusOne;
-    case T::WWing: return findWWing;
-    case T::SimpleColouring: return findSimpleColouring;
-    case T::XChain: return findXChain;
-    case T::XYChain: return findXYChain;
-    case T::Aic: return findAic;
-    case T::AlsXz: return findAlsXz;
-    case T::ForcingChain: return findForcingChain;
-    case T::UnitForcingChain: return findUnitForcingChain;
-    case T::CellForcingChain: return findCellForcingChain;
-    case T::DynamicForcingChain: return findDynamicForcingChain;
-    case T::DynamicForcingChainPlus: return findDynamicForcingChainPlus;
-    case T::NestedForcingChain: return findNestedForcingChain;
-    case T::Count: break;
-  }
-  return nullptr;
-}
-}  // namespace
 
 Survey::Survey(const Position& position) : p(position) {
   for (int c = 0; c < kCells; ++c) {
@@ -102,6 +28,7 @@ Survey::Survey(const Position& position) : p(position) {
       continue;
     }
     empty.add(c);
+    if (bitCount(p.cand[c]) == 2) bivalue.add(c);
     for (unsigned m = p.cand[c]; m; m &= m - 1) {
       const int d = lowestBit(m);
       digitCells[d].add(c);
@@ -117,36 +44,6 @@ int lengthBonus(int nodes) {
     band = odd ? band * 4 / 3 : band * 3 / 2;
   }
   return bonus;
-}
-
-std::string unitName(int unit) {
-  static const char* const kinds[3] = {"row ", "column ", "box "};
-  return kinds[unit / N] + std::to_string(unit % N + 1);
-}
-
-std::string digitList(unsigned mask, const char* last) {
-  std::string s;
-  const int n = bitCount(mask & kAllHints);
-  int i = 0;
-  for (int d = 1; d <= 9; ++d) {
-    if (!(mask & (1u << d))) continue;
-    if (i) s += i == n - 1 ? last : ", ";
-    s += static_cast<char>('0' + d);
-    ++i;
-  }
-  return s;
-}
-
-std::string cellList(const CellSet& cells, const char* last) {
-  std::string s;
-  const int n = cells.count();
-  int i = 0;
-  cells.forEach([&](int c) {
-    if (i) s += i == n - 1 ? last : ", ";
-    s += cellName(c);
-    ++i;
-  });
-  return s;
 }
 
 void startStep(Step& out, Technique t) {
@@ -173,10 +70,42 @@ void addPattern(Step& out, const CellSet& cells, unsigned digits, const Survey& 
   });
 }
 
+std::vector<std::uint8_t> cellsOf(const CellSet& cells) {
+  std::vector<std::uint8_t> out;
+  cells.forEach([&](int c) { out.push_back(u8(c)); });
+  return out;
+}
+
+Branch chainOf(const Position& p, const std::vector<Node>& nodes) {
+  Branch b;
+  if (nodes.empty()) return b;
+  b.assumption = nodes.front();
+  for (std::size_t i = 1; i < nodes.size(); ++i) {
+    Link l;
+    l.from = nodes[i - 1];
+    l.to = nodes[i];
+    const bool sameCell = l.from.cell == l.to.cell;
+    l.kind = l.from.on ? (sameCell ? LinkKind::CellWeak : LinkKind::UnitWeak)
+                       : (sameCell ? LinkKind::CellStrong : LinkKind::UnitStrong);
+    if (!sameCell) {
+      // A unit the two share; for a strong link one where the digit has only these two places.
+      for (int k = 2; k >= 0; --k) {
+        const int u = kTables.cellUnits[l.from.cell][k];
+        if (!kTables.unitSet[u].has(l.to.cell)) continue;
+        int places = 0;
+        for (int q : kTables.unitCells[u]) places += !p.value[q] && (p.cand[q] & (1u << l.to.digit));
+        if (l.from.on || places == 2) l.unit = u8(u);
+      }
+    }
+    b.links.push_back(l);
+  }
+  return b;
+}
+
 }  // namespace detail
 
 const char* tierName(Tier tier) {
-  static const char* const names[] = {"Easy", "Medium", "Hard", "Impossible", "Nested", "Beyond Impossible"};
+  static const char* const names[] = {"Easy", "Medium", "Hard", "Impossible", "Extreme", "Beyond Impossible"};
   return names[static_cast<int>(tier)];
 }
 
@@ -203,7 +132,7 @@ std::optional<Step> nextStep(const Position& position, const SolverOptions& opti
     if (info.needsUnique && !options.unique) continue;
     Step step;
     const detail::FinderArgs args{survey, options, best ? best->score : 1 << 20};
-    if (detail::finderOf(info.id)(args, step) && (!best || step.score < best->score)) best = std::move(step);
+    if (info.finder(args, step) && (!best || step.score < best->score)) best = std::move(step);
   }
   if (best) {
     auto byCell = [](const StepCandidate& a, const StepCandidate& b) {

@@ -16,22 +16,79 @@
 
 namespace solver {
 
-// The game's level names; Beyond is a puzzle the techniques cannot finish. Nested is above
-// every level the game deals (its graded puzzles never need it).
-enum class Tier : std::uint8_t { Easy, Medium, Hard, Impossible, Nested, Beyond };
+// The game's level names, and the tier above them: Extreme is what only nested forcing
+// chains finish (graded puzzles never need it); Beyond is a puzzle the techniques cannot
+// finish.
+enum class Tier : std::uint8_t { Easy, Medium, Hard, Impossible, Extreme, Beyond };
 const char* tierName(Tier tier);
 
-// In the order of the table below.
+// Every technique, one row each, in the order the solver tries them (lowest score first):
+// its id, the standard name players look up, its tier, its score in tenths (chains add to
+// it by their length), whether it rests on the puzzle having exactly one solution, its
+// finder, and the form of its sentence. Nothing else lists the techniques.
+#define SOLVER_TECHNIQUES(X)                                                                   \
+  X(FullHouse, "Full House", Easy, 10, false, findFullHouse, fullHouseSentence)                 \
+  X(HiddenSingle, "Hidden Single", Easy, 12, false, findHiddenSingle, hiddenSingleSentence)     \
+  X(NakedSingle, "Naked Single", Easy, 23, false, findNakedSingle, nakedSingleSentence)         \
+  X(LockedPointing, "Locked Candidates (Pointing)", Medium, 26, false, findLockedPointing,      \
+    lockedSentence)                                                                             \
+  X(LockedClaiming, "Locked Candidates (Claiming)", Medium, 28, false, findLockedClaiming,      \
+    lockedSentence)                                                                             \
+  X(NakedPair, "Naked Pair", Medium, 30, false, findNakedPair, nakedSubsetSentence)             \
+  X(XWing, "X-Wing", Hard, 32, false, findXWing, fishSentence)                                  \
+  X(HiddenPair, "Hidden Pair", Medium, 34, false, findHiddenPair, hiddenSubsetSentence)         \
+  X(NakedTriple, "Naked Triple", Medium, 36, false, findNakedTriple, nakedSubsetSentence)       \
+  X(Swordfish, "Swordfish", Hard, 38, false, findSwordfish, fishSentence)                       \
+  X(HiddenTriple, "Hidden Triple", Medium, 40, false, findHiddenTriple, hiddenSubsetSentence)   \
+  X(Skyscraper, "Skyscraper", Hard, 40, false, findSkyscraper, conjugatePairsSentence)          \
+  X(TwoStringKite, "Two-String Kite", Hard, 41, false, findTwoStringKite, conjugatePairsSentence) \
+  X(XYWing, "XY-Wing", Hard, 42, false, findXYWing, xyWingSentence)                             \
+  X(XYZWing, "XYZ-Wing", Hard, 44, false, findXYZWing, xyzWingSentence)                         \
+  X(UniqueRectangle1, "Unique Rectangle Type 1", Hard, 45, true, findUniqueRectangle1,          \
+    rectangle1Sentence)                                                                         \
+  X(UniqueRectangle2, "Unique Rectangle Type 2", Hard, 46, true, findUniqueRectangle2,          \
+    rectangle2Sentence)                                                                         \
+  X(UniqueRectangle4, "Unique Rectangle Type 4", Hard, 46, true, findUniqueRectangle4,          \
+    rectangle4Sentence)                                                                         \
+  /* a cell past two in the set adds one each */                                                \
+  X(UniqueRectangle3, "Unique Rectangle Type 3", Hard, 47, true, findUniqueRectangle3,          \
+    rectangle3Sentence)                                                                         \
+  X(NakedQuad, "Naked Quad", Hard, 50, false, findNakedQuad, nakedSubsetSentence)               \
+  X(Jellyfish, "Jellyfish", Hard, 52, false, findJellyfish, fishSentence)                       \
+  X(HiddenQuad, "Hidden Quad", Hard, 54, false, findHiddenQuad, hiddenSubsetSentence)           \
+  X(BugPlusOne, "BUG+1", Hard, 56, true, findBugPlusOne, bugSentence)                           \
+  X(WWing, "W-Wing", Hard, 58, false, findWWing, wWingSentence)                                 \
+  X(SimpleColouring, "Simple Colouring", Hard, 60, false, findSimpleColouring, colouringSentence) \
+  X(XChain, "X-Chain", Impossible, 65, false, findXChain, chainSentence)                        \
+  X(XYChain, "XY-Chain", Impossible, 66, false, findXYChain, chainSentence)                     \
+  X(Aic, "Alternating Inference Chain", Impossible, 70, false, findAic, chainSentence)          \
+  X(AlsXz, "ALS-XZ", Impossible, 70, false, findAlsXz, alsXzSentence)                           \
+  X(ForcingChain, "Forcing Chain", Impossible, 75, false, findForcingChain, forcingSentence)    \
+  X(UnitForcingChain, "Unit Forcing Chain", Impossible, 80, false, findUnitForcingChain,        \
+    forcingSentence)                                                                            \
+  X(CellForcingChain, "Cell Forcing Chain", Impossible, 80, false, findCellForcingChain,        \
+    forcingSentence)                                                                            \
+  X(DynamicForcingChain, "Dynamic Forcing Chain", Impossible, 85, false, findDynamicForcingChain, \
+    forcingSentence)                                                                            \
+  X(NestedForcingChain, "Nested Forcing Chain", Extreme, 95, false, findNestedForcingChain,     \
+    forcingSentence)
+
 enum class Technique : std::uint8_t {
-  FullHouse, HiddenSingle, NakedSingle,
-  LockedPointing, LockedClaiming, NakedPair, XWing, HiddenPair, NakedTriple, Swordfish,
-  HiddenTriple, Skyscraper, TwoStringKite, XYWing, XYZWing, UniqueRectangle1, UniqueRectangle2,
-  UniqueRectangle4, UniqueRectangle3, NakedQuad, Jellyfish, HiddenQuad, BugPlusOne,
-  WWing, SimpleColouring, XChain, XYChain, Aic, AlsXz, ForcingChain, UnitForcingChain,
-  CellForcingChain, DynamicForcingChain, DynamicForcingChainPlus, NestedForcingChain,
+#define SOLVER_TECHNIQUE_ID(id, name, tier, score, unique, finder, sentence) id,
+  SOLVER_TECHNIQUES(SOLVER_TECHNIQUE_ID)
+#undef SOLVER_TECHNIQUE_ID
   Count
 };
 constexpr int kTechniqueCount = static_cast<int>(Technique::Count);
+
+struct Step;
+namespace detail {
+struct FinderArgs;
+}
+// A finder fills its step and returns true when its technique concludes something.
+using Finder = bool (*)(const detail::FinderArgs&, Step& out);
+// A sentence form: the words of a step, from what it carries.
+using Sentence = std::string (*)(const Step&);
 
 struct TechniqueInfo {
   Technique id;
@@ -39,6 +96,8 @@ struct TechniqueInfo {
   Tier tier;
   int score;         // tenths; steps of chains and forcing chains add to it by their length
   bool needsUnique;  // rests on the puzzle having exactly one solution
+  Finder finder;
+  Sentence sentence;
 };
 
 // The table, in the order the solver tries the techniques: lowest score first.
@@ -57,16 +116,37 @@ struct StepCandidate {
   Role role = Role::Pattern;
 };
 
+// Cells a step names as one set, with their digits: an almost locked set, a colour.
+struct CellGroup {
+  std::vector<std::uint8_t> cells;
+  unsigned digits = 0;  // bit d for digit d
+  int unit = -1;        // the unit that holds the set, -1 for none
+};
+
+// A step carries what its sentence needs, and the sentence is made from it (Describe.h):
+// finders build no words, and grading makes none.
 struct Step {
   Technique technique = Technique::Count;
   int score = 0;                       // tenths: the table's score plus any length bonus
-  std::vector<StepCandidate> pattern;  // the candidates the step rests on
-  std::vector<std::uint8_t> cells;     // the cells it rests on
-  std::vector<std::uint8_t> units;     // the units it rests on (0..8 rows, 9..17 columns, 18..26 boxes)
   std::vector<StepCandidate> placed;   // values it places
   std::vector<StepCandidate> removed;  // candidates it removes
-  std::string text;                    // the sentence the player reads
-  std::vector<Branch> branches;        // chains a reader can replay (ChainReplay.h), where the technique states them
+  std::vector<StepCandidate> pattern;  // the candidates it rests on, drawn on the board
+  // The cells it rests on, in the technique's order (a wing's pivot then its pincers, a
+  // rectangle's floor then its roof, a subset's cells).
+  std::vector<std::uint8_t> cells;
+  // The units it rests on (0..8 rows, 9..17 columns, 18..26 boxes), in the technique's order
+  // (a fish's base lines, a locked set's unit), and those it clears (a fish's cover lines,
+  // the unit a locked set or a subset removes from).
+  std::vector<std::uint8_t> units;
+  std::vector<std::uint8_t> targets;
+  unsigned digits = 0;  // the digits of its pattern, bit d for digit d
+  // The one digit it turns on: an ALS-XZ's restricted common digit, a W-Wing's linking digit,
+  // a Unique Rectangle's roof digit (Type 2) or its locked digit (Type 4).
+  int x = 0;
+  // Sets of cells: an ALS-XZ's two sets, a colouring's two colours (the false one first where
+  // two of its cells see each other), a Type 3 rectangle's roof and the cells it locks with.
+  std::vector<CellGroup> groups;
+  std::vector<Branch> branches;   // its chains, as a reader replays them (ChainReplay.h)
 };
 
 struct SolverOptions {
@@ -94,8 +174,8 @@ struct SolveResult {
 };
 SolveResult solve(const Position& start, const SolverOptions& options = {});
 
-// A stuck puzzle scores above every solved one.
-constexpr int kStuckScore = 100;
+// A stuck puzzle scores above every solved one (a nested chain scores up to about 11).
+constexpr int kStuckScore = 120;
 
 struct Grade {
   int score = 0;  // tenths: the highest step score of the run that finished, or kStuckScore

@@ -11,8 +11,6 @@ namespace solver::detail {
 
 namespace {
 
-std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
-
 struct Als {
   CellSet cells;
   unsigned digits;
@@ -26,9 +24,9 @@ std::vector<Als> almostLockedSets(const Survey& s) {
     int cells[N], n = 0;
     for (int c : kTables.unitCells[u])
       if (!s.p.value[c]) cells[n++] = c;
-    for (unsigned choice = 1; choice < (1u << n); ++choice) {
+    forEachSubset(n, [&](unsigned choice) {
       const int k = bitCount(choice);
-      if (k >= n) continue;
+      if (k >= n) return false;
       unsigned digits = 0;
       CellSet set;
       for (int i = 0; i < n; ++i)
@@ -36,7 +34,7 @@ std::vector<Als> almostLockedSets(const Survey& s) {
           digits |= s.p.cand[cells[i]];
           set.add(cells[i]);
         }
-      if (bitCount(digits) != k + 1) continue;
+      if (bitCount(digits) != k + 1) return false;
       Als als{set, digits, u, {}};
       for (unsigned m = digits; m; m &= m - 1) {
         const int d = lowestBit(m);
@@ -45,7 +43,8 @@ std::vector<Als> almostLockedSets(const Survey& s) {
         als.seesAll[d] = all;
       }
       sets.push_back(als);
-    }
+      return false;
+    });
   }
   // A set inside a row and a box is found twice.
   std::sort(sets.begin(), sets.end(), [](const Als& a, const Als& b) {
@@ -55,8 +54,6 @@ std::vector<Als> almostLockedSets(const Survey& s) {
              sets.end());
   return sets;
 }
-
-std::string alsText(const Als& a) { return cellList(a.cells) + " (holding " + digitList(a.digits) + ")"; }
 
 }  // namespace
 
@@ -75,21 +72,22 @@ bool findAlsXz(const FinderArgs& a, Step& out) {
         const CellSet xb = B.cells & s.digitCells[x];
         if ((xb & A.seesAll[x]) != xb) continue;
         startStep(out, Technique::AlsXz);
-        int z = 0;
-        for (unsigned zs = common & ~(1u << x); zs; zs &= zs - 1) {
-          const int d = lowestBit(zs);
+        // Every other digit of both that some cell seeing all its places in both holds.
+        unsigned zs = 0;
+        for (unsigned m = common & ~(1u << x); m; m &= m - 1) {
+          const int d = lowestBit(m);
           const CellSet targets = (s.digitCells[d] & A.seesAll[d] & B.seesAll[d]).minus(A.cells | B.cells);
-          if (removeFrom(s, out, targets, 1u << d) && !z) z = d;
+          if (removeFrom(s, out, targets, 1u << d)) zs |= 1u << d;
         }
-        if (!z) continue;
+        if (!zs) continue;
         addPattern(out, A.cells, A.digits & ~(1u << x), s, Role::Pattern);
         addPattern(out, B.cells, B.digits & ~(1u << x), s, Role::Pattern);
         addPattern(out, A.cells | B.cells, 1u << x, s, Role::Off);
-        (A.cells | B.cells).forEach([&](int c) { out.cells.push_back(u8(c)); });
+        out.cells = cellsOf(A.cells | B.cells);
         out.units = {u8(A.unit), u8(B.unit)};
-        out.text = "ALS-XZ: " + alsText(A) + " and " + alsText(B) + " each hold one digit more than they have cells; " +
-                   std::to_string(x) + " cannot be in both, so the other locks its digits and " + std::to_string(z) +
-                   " is in one of them: no cell that sees every " + std::to_string(z) + " of both can hold it.";
+        out.groups = {{cellsOf(A.cells), A.digits, A.unit}, {cellsOf(B.cells), B.digits, B.unit}};
+        out.x = x;
+        out.digits = zs;
         return true;
       }
     }

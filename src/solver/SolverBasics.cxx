@@ -10,8 +10,6 @@ namespace {
 constexpr int kBoxUnitsFirst[kUnits] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 0, 1, 2, 3, 4,
                                         5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17};
 
-std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
-
 void placeStep(Step& out, int cell, int digit) {
   out.placed.push_back({u8(cell), u8(digit)});
   out.pattern.push_back({u8(cell), u8(digit)});
@@ -23,8 +21,6 @@ CellSet cellsAt(int unit, unsigned positions) {
   for (unsigned m = positions; m; m &= m - 1) set.add(kTables.unitCells[unit][lowestBit(m)]);
   return set;
 }
-
-const char* const kSubsetNames[5] = {"", "", "Pair", "Triple", "Quad"};
 
 bool nakedSubset(const FinderArgs& a, Step& out, int k, Technique t) {
   const Survey& s = a.s;
@@ -45,11 +41,9 @@ bool nakedSubset(const FinderArgs& a, Step& out, int k, Technique t) {
       startStep(out, t);
       if (!removeFrom(s, out, (kTables.unitSet[u] & s.empty).minus(set), digits)) return false;
       addPattern(out, set, digits, s);
-      set.forEach([&](int c) { out.cells.push_back(u8(c)); });
+      out.cells = cellsOf(set);
       out.units.push_back(u8(u));
-      out.text = std::string("Naked ") + kSubsetNames[k] + ": " + cellList(set) + " hold only " +
-                 digitList(digits) + " between them, so no other cell of " + unitName(u) +
-                 " can hold " + digitList(digits, " or ") + ".";
+      out.digits = digits;
       return true;
     });
     if (found) return true;
@@ -76,11 +70,9 @@ bool hiddenSubset(const FinderArgs& a, Step& out, int k, Technique t) {
       startStep(out, t);
       if (!removeFrom(s, out, set, kAllHints & ~digits)) return false;
       addPattern(out, set, digits, s);
-      set.forEach([&](int c) { out.cells.push_back(u8(c)); });
+      out.cells = cellsOf(set);
       out.units.push_back(u8(u));
-      out.text = std::string("Hidden ") + kSubsetNames[k] + ": in " + unitName(u) + ", " +
-                 digitList(digits) + " can only go in " + cellList(set) +
-                 ", so those cells hold nothing else.";
+      out.digits = digits;
       return true;
     });
     if (found) return true;
@@ -102,8 +94,6 @@ bool findFullHouse(const FinderArgs& a, Step& out) {
     startStep(out, Technique::FullHouse);
     placeStep(out, c, d);
     out.units.push_back(u8(u));
-    out.text = "Full House: " + cellName(c) + " is the last empty cell of " + unitName(u) +
-               ", so it holds " + std::to_string(d) + ".";
     return true;
   }
   return false;
@@ -119,8 +109,6 @@ bool findHiddenSingle(const FinderArgs& a, Step& out) {
       if (u < 18) out.score = 15;
       placeStep(out, c, d);
       out.units.push_back(u8(u));
-      out.text = "Hidden Single: in " + unitName(u) + ", only " + cellName(c) + " can hold " +
-                 std::to_string(d) + ".";
       return true;
     }
   }
@@ -137,8 +125,6 @@ bool findNakedSingle(const FinderArgs& a, Step& out) {
   const int d = lowestBit(s.p.cand[found]);
   startStep(out, Technique::NakedSingle);
   placeStep(out, found, d);
-  out.text = "Naked Single: " + cellName(found) + " has no candidate left but " +
-             std::to_string(d) + ", so it holds " + std::to_string(d) + ".";
   return true;
 }
 
@@ -155,10 +141,9 @@ bool findLockedPointing(const FinderArgs& a, Step& out) {
         startStep(out, Technique::LockedPointing);
         if (!removeFrom(s, out, kTables.unitSet[line].minus(kTables.unitSet[b]), 1u << d)) continue;
         addPattern(out, inBox, 1u << d, s);
-        out.units = {u8(b), u8(line)};
-        out.text = "Locked Candidates (Pointing): in " + unitName(b) + ", " + std::to_string(d) +
-                   " can only go in " + unitName(line) + ", so no other cell of " + unitName(line) +
-                   " can hold " + std::to_string(d) + ".";
+        out.units = {u8(b)};
+        out.targets = {u8(line)};
+        out.digits = 1u << d;
         return true;
       }
     }
@@ -176,10 +161,9 @@ bool findLockedClaiming(const FinderArgs& a, Step& out) {
       startStep(out, Technique::LockedClaiming);
       if (!removeFrom(s, out, kTables.unitSet[b].minus(kTables.unitSet[line]), 1u << d)) continue;
       addPattern(out, inLine, 1u << d, s);
-      out.units = {u8(line), u8(b)};
-      out.text = "Locked Candidates (Claiming): in " + unitName(line) + ", " + std::to_string(d) +
-                 " can only go in " + unitName(b) + ", so no other cell of " + unitName(b) +
-                 " can hold " + std::to_string(d) + ".";
+      out.units = {u8(line)};
+      out.targets = {u8(b)};
+      out.digits = 1u << d;
       return true;
     }
   return false;

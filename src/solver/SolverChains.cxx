@@ -12,8 +12,6 @@ namespace solver::detail {
 
 namespace {
 
-std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
-
 struct ChainMode {
   Technique technique;
   int digit;        // one digit only, or 0
@@ -24,9 +22,9 @@ struct ChainMode {
 };
 
 // A node: candidate (cell * 9 + digit - 1) times two, plus one when the candidate is true.
-inline int nodeOf(int cell, int digit, bool on) { return ((cell * 9 + digit - 1) << 1) | (on ? 1 : 0); }
-inline int cellOfNode(int n) { return (n >> 1) / 9; }
-inline int digitOfNode(int n) { return (n >> 1) % 9 + 1; }
+inline int nodeOf(int cell, int digit, bool on) { return (candOf(cell, digit) << 1) | (on ? 1 : 0); }
+inline int cellOfNode(int n) { return cellOfCand(n >> 1); }
+inline int digitOfNode(int n) { return digitOfCand(n >> 1); }
 inline bool isOn(int n) { return n & 1; }
 
 struct Conclusion {
@@ -140,10 +138,6 @@ struct ChainSearch {
   }
 };
 
-std::string nodeText(int n) {
-  return cellName(cellOfNode(n)) + (isOn(n) ? " is " : " is not ") + std::to_string(digitOfNode(n));
-}
-
 bool findChain(const FinderArgs& a, Step& out, const ChainMode& mode) {
   const int base = techniqueInfo(mode.technique).score;
   // The longest chain whose score stays below the bound.
@@ -158,29 +152,22 @@ bool findChain(const FinderArgs& a, Step& out, const ChainMode& mode) {
   startStep(out, mode.technique);
   const std::vector<int>& chain = search.bestChain;  // from the true end back to "X false"
   out.score = base + lengthBonus(search.bestNodes);
-  const int x = chain.back(), y = chain.front();
+  const int x = chain.back();
   if (search.bestConclusion.place)
     out.placed.push_back({u8(cellOfNode(x)), u8(digitOfNode(x))});
   out.removed = search.bestConclusion.removed;
-  std::string steps;
+  std::vector<Node> nodes;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const int n = *it;
+    nodes.push_back(Node{u8(cellOfNode(n)), u8(digitOfNode(n)), isOn(n)});
     out.pattern.push_back({u8(cellOfNode(n)), u8(digitOfNode(n)), isOn(n) ? Role::On : Role::Off});
     if (out.cells.empty() || out.cells.back() != cellOfNode(n)) out.cells.push_back(u8(cellOfNode(n)));
-    if (it != chain.rbegin()) steps += (it + 1 == chain.rend() ? " and " : ", ") + nodeText(n);
   }
-  const std::string name = techniqueInfo(mode.technique).name;
+  out.branches.push_back(chainOf(a.s.p, nodes));
+  // A chain back to its own start places it: its first node false led to it being true.
   if (search.bestConclusion.place) {
-    out.text = name + ": if " + nodeText(x) + ", then" + steps.substr(steps[0] == ',' ? 1 : 4) +
-               ", which cannot be, so " + cellName(cellOfNode(x)) + " holds " + std::to_string(digitOfNode(x)) + ".";
-  } else {
-    std::string victims;
-    for (std::size_t i = 0; i < out.removed.size(); ++i)
-      victims += (i ? (i + 1 == out.removed.size() ? " and " : ", ") : "") + cellName(out.removed[i].cell) +
-                 " is not " + std::to_string(out.removed[i].digit);
-    out.text = name + ": if " + nodeText(x) + ", then" + steps.substr(steps[0] == ',' ? 1 : 4) + "; so " +
-               cellName(cellOfNode(x)) + " is " + std::to_string(digitOfNode(x)) + " or " + cellName(cellOfNode(y)) +
-               " is " + std::to_string(digitOfNode(y)) + ", and " + victims + ".";
+    out.branches.back().end = BranchEnd::BothWays;
+    out.branches.back().contradiction = nodes.back();
   }
   return true;
 }

@@ -1,11 +1,14 @@
 // What the solver's technique files share and nobody else needs: the survey of a position
-// that every finder reads, the finders themselves, and helpers for the sentences.
+// that every finder reads, the finders and the sentence forms of the table, the walks over
+// subsets, and small helpers, each once.
 // A finder fills `out` with one step of its technique that concludes something and returns
 // true; finders whose steps vary in score return their lowest-scoring step below `bound`.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "solver/CellSet.h"
 #include "solver/Solver.h"
@@ -14,13 +17,14 @@ namespace solver::detail {
 
 inline int bitCount(unsigned m) { return __builtin_popcount(m); }
 inline int lowestBit(unsigned m) { return __builtin_ctz(m); }
+inline std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
 
 // The largest subset a finder walks: a quad, a jellyfish.
 constexpr int kMaxChoice = 4;
 
-// Calls f(chosen) for every choice of k of the indexes 0..n-1 (1 <= k <= kMaxChoice), each
-// in increasing order and the choices in lexicographic order, until f returns true; returns
-// whether it did.
+// The walks over subsets. forEachChoice: f(chosen) for every choice of k of the indexes
+// 0..n-1 (1 <= k <= kMaxChoice), each in increasing order and the choices in lexicographic
+// order, until f returns true; returns whether it did.
 template <class F>
 bool forEachChoice(int n, int k, F&& f) {
   if (k < 1 || k > kMaxChoice || k > n) return false;
@@ -36,6 +40,15 @@ bool forEachChoice(int n, int k, F&& f) {
   }
 }
 
+// forEachSubset: f(mask) for every non-empty subset of the indexes 0..n-1 as a bit mask, in
+// increasing order of the mask, until f returns true; returns whether it did.
+template <class F>
+bool forEachSubset(int n, F&& f) {
+  for (unsigned mask = 1; mask < (1u << n); ++mask)
+    if (f(mask)) return true;
+  return false;
+}
+
 struct ForcingResults;
 
 struct Survey {
@@ -44,6 +57,7 @@ struct Survey {
   const Position& p;
   CellSet digitCells[10];  // cells holding candidate d
   CellSet empty;
+  CellSet bivalue;  // empty cells with exactly two candidates
   unsigned unitPos[kUnits][10] = {};  // bit k: position k of the unit holds candidate d
   unsigned unitPlaced[kUnits] = {};   // bit d: the unit holds value d
   // What every assumption implies, by strength of following: worked out once per position
@@ -57,60 +71,32 @@ struct FinderArgs {
   int bound;  // only steps scoring below this are of use
 };
 
-using Finder = bool (*)(const FinderArgs&, Step& out);
 
 inline bool stopped(const SolverOptions& options) {
   return options.stop && options.stop->load(std::memory_order_relaxed);
 }
 
-bool findFullHouse(const FinderArgs&, Step&);
-bool findHiddenSingle(const FinderArgs&, Step&);
-bool findNakedSingle(const FinderArgs&, Step&);
-bool findLockedPointing(const FinderArgs&, Step&);
-bool findLockedClaiming(const FinderArgs&, Step&);
-bool findNakedPair(const FinderArgs&, Step&);
-bool findNakedTriple(const FinderArgs&, Step&);
-bool findNakedQuad(const FinderArgs&, Step&);
-bool findHiddenPair(const FinderArgs&, Step&);
-bool findHiddenTriple(const FinderArgs&, Step&);
-bool findHiddenQuad(const FinderArgs&, Step&);
-bool findXWing(const FinderArgs&, Step&);
-bool findSwordfish(const FinderArgs&, Step&);
-bool findJellyfish(const FinderArgs&, Step&);
-bool findSkyscraper(const FinderArgs&, Step&);
-bool findTwoStringKite(const FinderArgs&, Step&);
-bool findXYWing(const FinderArgs&, Step&);
-bool findXYZWing(const FinderArgs&, Step&);
-bool findWWing(const FinderArgs&, Step&);
-bool findSimpleColouring(const FinderArgs&, Step&);
-bool findUniqueRectangle1(const FinderArgs&, Step&);
-bool findUniqueRectangle2(const FinderArgs&, Step&);
-bool findUniqueRectangle3(const FinderArgs&, Step&);
-bool findUniqueRectangle4(const FinderArgs&, Step&);
-bool findBugPlusOne(const FinderArgs&, Step&);
-bool findXChain(const FinderArgs&, Step&);
-bool findXYChain(const FinderArgs&, Step&);
-bool findAic(const FinderArgs&, Step&);
-bool findAlsXz(const FinderArgs&, Step&);
-bool findForcingChain(const FinderArgs&, Step&);
-bool findUnitForcingChain(const FinderArgs&, Step&);
-bool findCellForcingChain(const FinderArgs&, Step&);
-bool findDynamicForcingChain(const FinderArgs&, Step&);
-bool findDynamicForcingChainPlus(const FinderArgs&, Step&);
-bool findNestedForcingChain(const FinderArgs&, Step&);
+#define SOLVER_DECLARE(id, name, tier, score, unique, finder, sentence) \
+  bool finder(const FinderArgs&, Step&);                              \
+  std::string sentence(const Step&);
+SOLVER_TECHNIQUES(SOLVER_DECLARE)
+#undef SOLVER_DECLARE
 
 // The extra tenths a chain of `nodes` candidates scores over its technique's base: one more
 // for each band it passes (more than 4, 6, 8, 12, 16, 24, 32, ... nodes).
 int lengthBonus(int nodes);
 
-// ---- sentences ----
-std::string unitName(int unit);           // "row 4", "column 4", "box 4"
-std::string digitList(unsigned mask, const char* last = " and ");  // "1, 5 and 7"
-std::string cellList(const CellSet& cells, const char* last = " and ");  // "r1c2, r1c5 and r3c4"
 // Starts a step of `t` with its table score.
 void startStep(Step& out, Technique t);
 // Adds removal of `digits` from every cell of `cells` that still has one; returns whether any.
 bool removeFrom(const Survey& s, Step& out, const CellSet& cells, unsigned digits);
 void addPattern(Step& out, const CellSet& cells, unsigned digits, const Survey& s, Role role = Role::Pattern);
+// The cells of a set, in order.
+std::vector<std::uint8_t> cellsOf(const CellSet& cells);
+// The chain of `nodes` (each the next's `from`) from position `p` as a branch a reader
+// replays: each link's kind follows from the two nodes (same cell or same digit; a true node
+// makes the next false, a false one the next true), its unit is one they share (for a strong
+// link one where the digit has only those two places in `p`).
+Branch chainOf(const Position& p, const std::vector<Node>& nodes);
 
 }  // namespace solver::detail

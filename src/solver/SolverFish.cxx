@@ -6,21 +6,6 @@ namespace solver::detail {
 
 namespace {
 
-std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
-
-const char* const kFishNames[5] = {"", "", "X-Wing", "Swordfish", "Jellyfish"};
-
-std::string lineList(int firstUnit, unsigned indexes) {
-  std::string s = firstUnit == 0 ? "rows " : "columns ";
-  const int n = bitCount(indexes);
-  int i = 0;
-  for (unsigned m = indexes; m; m &= m - 1, ++i) {
-    if (i) s += i == n - 1 ? " and " : ", ";
-    s += std::to_string(lowestBit(m) + 1);
-  }
-  return s;
-}
-
 bool fish(const FinderArgs& a, Step& out, int k, Technique t) {
   const Survey& s = a.s;
   for (int d = 1; d <= 9; ++d)
@@ -45,11 +30,8 @@ bool fish(const FinderArgs& a, Step& out, int k, Technique t) {
         if (!removeFrom(s, out, coverCells.minus(baseCells), 1u << d)) return false;
         addPattern(out, baseCells & coverCells, 1u << d, s);
         for (unsigned m = baseSet; m; m &= m - 1) out.units.push_back(u8(base + lowestBit(m)));
-        for (unsigned m = positions; m; m &= m - 1) out.units.push_back(u8(cover + lowestBit(m)));
-        out.text = std::string(kFishNames[k]) + ": in " + lineList(base, baseSet) + ", " +
-                   std::to_string(d) + " can only go in " + lineList(cover, positions) +
-                   ", so no other cell of those " + (cover == 0 ? "rows" : "columns") +
-                   " can hold " + std::to_string(d) + ".";
+        for (unsigned m = positions; m; m &= m - 1) out.targets.push_back(u8(cover + lowestBit(m)));
+        out.digits = 1u << d;
         return true;
       });
       if (found) return true;
@@ -75,16 +57,15 @@ bool eitherEnd(const Survey& s, Step& out, int d, int e1, int e2) {
   return removeFrom(s, out, targets.minus(ends), 1u << d);
 }
 
-std::string pairText(int d, int a1, int a2, int b1, int b2) {
-  return std::to_string(d) + " goes in " + cellName(a1) + " or " + cellName(a2) + ", and in " +
-         cellName(b1) + " or " + cellName(b2) + "; ";
-}
-
-void chainPattern(Step& out, int d, int a1, int a2, int b1, int b2) {
-  // The ends are drawn as the true side of the two pairs' chain.
+// The two pairs as one chain: a2 false makes a1 true, which makes b1 false and b2 true; so
+// a2 or b2 holds d. The ends are drawn as the true side.
+void chainPattern(const Survey& s, Step& out, int d, int a1, int a2, int b1, int b2) {
   out.pattern = {{u8(a2), u8(d), Role::On}, {u8(a1), u8(d), Role::Off},
                  {u8(b1), u8(d), Role::Off}, {u8(b2), u8(d), Role::On}};
   out.cells = {u8(a2), u8(a1), u8(b1), u8(b2)};
+  out.digits = 1u << d;
+  out.branches.push_back(chainOf(s.p, {Node{u8(a2), u8(d), false}, Node{u8(a1), u8(d), true},
+                                  Node{u8(b1), u8(d), false}, Node{u8(b2), u8(d), true}}));
 }
 
 }  // namespace
@@ -111,12 +92,8 @@ bool findSkyscraper(const FinderArgs& a, Step& out) {
           if (!kTables.unitSet[sharedLine].has(b1)) std::swap(b1, b2);
           startStep(out, Technique::Skyscraper);
           if (!eitherEnd(s, out, d, a2, b2)) continue;
-          chainPattern(out, d, a1, a2, b1, b2);
+          chainPattern(s, out, d, a1, a2, b1, b2);
           out.units = {u8(base + i), u8(base + j), u8(sharedLine)};
-          out.text = "Skyscraper: " + pairText(d, a1, a2, b1, b2) + cellName(a1) + " and " +
-                     cellName(b1) + " share " + unitName(sharedLine) + ", so " + cellName(a2) +
-                     " or " + cellName(b2) + " holds " + std::to_string(d) +
-                     " and no cell that sees both can.";
           return true;
         }
       }
@@ -141,11 +118,8 @@ bool findTwoStringKite(const FinderArgs& a, Step& out) {
             if (kTables.cellUnits[b1][2] != box) continue;
             startStep(out, Technique::TwoStringKite);
             if (!eitherEnd(s, out, d, a2, b2)) continue;
-            chainPattern(out, d, a1, a2, b1, b2);
+            chainPattern(s, out, d, a1, a2, b1, b2);
             out.units = {u8(row), u8(col), u8(box)};
-            out.text = "Two-String Kite: " + pairText(d, a1, a2, b1, b2) + cellName(a1) + " and " +
-                       cellName(b1) + " share " + unitName(box) + ", so " + cellName(a2) + " or " +
-                       cellName(b2) + " holds " + std::to_string(d) + " and no cell that sees both can.";
             return true;
           }
       }

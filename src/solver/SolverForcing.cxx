@@ -4,11 +4,13 @@
 //   what follows both from a candidate and from its absence holds (Forcing Chain);
 //   what follows from every candidate of a cell holds (Cell Forcing Chain);
 //   what follows from every place of a digit in a unit holds (Unit Forcing Chain).
-// The static strength scores as the three techniques above; the dynamic and plus strengths
-// score as Dynamic Forcing Chain and Dynamic Forcing Chain (+), whatever their kind.
+// The static strength scores as the three techniques above; the dynamic strength scores as
+// Dynamic Forcing Chain, whatever its kind. The search reads the weights of Propagation; the
+// branches of the step found are then recorded as a reader replays them (ChainRecord.h).
 #include <algorithm>
 #include <vector>
 
+#include "solver/ChainRecord.h"
 #include "solver/Propagation.h"
 #include "solver/SolverDetail.h"
 
@@ -26,8 +28,6 @@ struct ForcingResults {
 };
 
 namespace {
-
-std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
 
 // Null when `options.stop` was set half way: the branches worked out so far are dropped, as
 // nobody is waiting for their step.
@@ -158,48 +158,7 @@ void units(const Survey& s, const ForcingResults& r, Found& best) {
     }
 }
 
-std::string candText(int c, bool on) {
-  return cellName(cellOfCand(c)) + (on ? " is " : " is not ") + std::to_string(digitOfCand(c));
-}
-
-// The chain from the assumption to `end` into the step's pattern; returns its links after the
-// assumption as text, the first few of them.
-std::string trace(const Propagation& prop, int end, Step& out) {
-  std::vector<int> chain;
-  for (int c = end; c >= 0 && chain.size() < 200; c = prop.parent(c)) chain.push_back(c);
-  std::string text;
-  const int shown = 6;
-  int i = 0;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it, ++i) {
-    const bool on = prop.status(*it) == 1;
-    out.pattern.push_back({u8(cellOfCand(*it)), u8(digitOfCand(*it)), on ? Role::On : Role::Off});
-    out.cells.push_back(u8(cellOfCand(*it)));
-    if (i == 0) continue;
-    if (i <= shown || it + 1 == chain.rend())
-      text += (i > 1 ? (it + 1 == chain.rend() ? " and " : ", ") : "") + candText(*it, on);
-    else if (i == shown + 1)
-      text += ", ...";
-  }
-  return text;
-}
-
-// How the assumption ends in a contradiction, as text.
-std::string contradictionText(const Propagation& prop, int assumption, Step& out) {
-  const Propagation::Contradiction& how = prop.contradiction();
-  if (how.cand >= 0) {
-    const bool first = prop.status(how.cand) == 1;
-    const std::string other = candText(how.cand, !first);
-    const std::string via = how.against >= 0 ? trace(prop, how.against, out) : "";
-    const std::string lead = via.empty() ? "" : via + ", so ";
-    if (how.cand == assumption) return "then " + lead + other + ": a contradiction";
-    const std::string path = trace(prop, how.cand, out);
-    return "then " + path + "; but also " + lead + other + ": a contradiction";
-  }
-  const std::string path = how.last >= 0 ? trace(prop, how.last, out) : "";
-  const std::string lead = path.empty() ? "then " : "then " + path + ", and ";
-  if (how.cell >= 0) return lead + cellName(how.cell) + " has no candidate left";
-  return lead + std::to_string(how.digit) + " has no place left in " + unitName(how.unit);
-}
+Node nodeOf(int cand, bool on) { return Node{u8(cellOfCand(cand)), u8(digitOfCand(cand)), on}; }
 
 bool makeStep(const Survey& s, Follow follow, const Found& f, Technique t, int bound, Step& out) {
   if (f.target < 0) return false;
@@ -207,53 +166,39 @@ bool makeStep(const Survey& s, Follow follow, const Found& f, Technique t, int b
   if (score >= bound) return false;
   startStep(out, t);
   out.score = score;
-  const int cell = cellOfCand(f.target), digit = digitOfCand(f.target);
-  (f.targetOn ? out.placed : out.removed).push_back({u8(cell), u8(digit)});
-  const std::string name = techniqueInfo(t).name;
-  const std::string conclusion = cellName(cell) + (f.targetOn ? " holds " : " cannot hold ") + std::to_string(digit);
-  Propagation prop(s.p, follow);
+  const Node target = nodeOf(f.target, f.targetOn);
+  (f.targetOn ? out.placed : out.removed).push_back({target.cell, target.digit});
+  const Following following = follow == Follow::Static ? Following::Static : Following::Dynamic;
+  // Each branch, from its assumption to the contradiction or to the conclusion they share.
+  auto record = [&](const Node& assumption) {
+    Branch b;
+    const bool recorded = f.kind == Kind::Contradiction
+                              ? recordContradiction(s.p, assumption, 0, b, nullptr, following)
+                              : recordImplication(s.p, assumption, target, following, b);
+    if (recorded) out.branches.push_back(std::move(b));
+    return recorded;
+  };
   if (f.kind == Kind::Contradiction) {
-    prop.run(f.assumptions[0], f.assumedOn);
-    out.text = name + ": if " + candText(f.assumptions[0], f.assumedOn) + ", " +
-               contradictionText(prop, f.assumptions[0], out) + "; so " + conclusion + ".";
+    if (!record(nodeOf(f.assumptions[0], f.assumedOn))) return false;
   } else if (f.kind == Kind::Double) {
-    prop.run(f.assumptions[0], true);
-    trace(prop, f.target, out);
-    prop.run(f.assumptions[0], false);
-    trace(prop, f.target, out);
-    out.text = name + ": whether " + cellName(cellOfCand(f.assumptions[0])) + " is " +
-               std::to_string(digitOfCand(f.assumptions[0])) + " or not, the chains from both show that " +
-               conclusion + ".";
+    if (!record(nodeOf(f.assumptions[0], true)) || !record(nodeOf(f.assumptions[0], false))) return false;
   } else {
-    unsigned digits = 0;
-    CellSet places;
-    for (int i = 0; i < f.count; ++i) {
-      prop.run(f.assumptions[i], true);
-      trace(prop, f.target, out);
-      digits |= 1u << digitOfCand(f.assumptions[i]);
-      places.add(cellOfCand(f.assumptions[i]));
-    }
-    if (f.kind == Kind::Cell)
-      out.text = name + ": whichever of " + digitList(digits, " or ") + " goes in " +
-                 cellName(cellOfCand(f.assumptions[0])) + ", the chains from each show that " + conclusion + ".";
-    else
-      out.text = name + ": wherever " + std::to_string(digitOfCand(f.assumptions[0])) + " goes in " +
-                 unitName(f.unit) + " (" + cellList(places, " or ") + "), the chains from each show that " +
-                 conclusion + ".";
+    for (int i = 0; i < f.count; ++i)
+      if (!record(nodeOf(f.assumptions[i], true))) return false;
     if (f.unit >= 0) out.units.push_back(u8(f.unit));
   }
-  // Branches share their first links: each candidate and cell once.
-  std::vector<StepCandidate> pattern;
-  for (const StepCandidate& c : out.pattern) {
-    bool seen = false;
-    for (const StepCandidate& p : pattern) seen = seen || (p.cell == c.cell && p.digit == c.digit);
-    if (!seen) pattern.push_back(c);
+  // The candidates and cells of the branches, each once, with the truth the first branch
+  // that names it gives it.
+  for (const Branch& b : out.branches) {
+    auto mark = [&](const Node& n) {
+      for (const StepCandidate& c : out.pattern)
+        if (c.cell == n.cell && c.digit == n.digit) return;
+      out.pattern.push_back({n.cell, n.digit, n.on ? Role::On : Role::Off});
+      if (std::find(out.cells.begin(), out.cells.end(), n.cell) == out.cells.end()) out.cells.push_back(n.cell);
+    };
+    mark(b.assumption);
+    for (const Link& l : b.links) mark(l.to);
   }
-  out.pattern = pattern;
-  std::vector<std::uint8_t> cells;
-  for (std::uint8_t c : out.cells)
-    if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
-  out.cells = cells;
   return true;
 }
 
@@ -299,10 +244,6 @@ bool anyKind(const FinderArgs& a, Step& out, Follow follow, Technique t) {
 
 bool findDynamicForcingChain(const FinderArgs& a, Step& out) {
   return anyKind(a, out, Follow::Dynamic, Technique::DynamicForcingChain);
-}
-
-bool findDynamicForcingChainPlus(const FinderArgs& a, Step& out) {
-  return anyKind(a, out, Follow::Plus, Technique::DynamicForcingChainPlus);
 }
 
 }  // namespace solver::detail

@@ -25,26 +25,6 @@ struct Hit {
   int drops = 0;
 };
 
-std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
-
-std::string nodeSentence(const Node& n) {
-  return cellName(n.cell) + (n.on ? " is " : " is not ") + std::to_string(n.digit);
-}
-
-std::string endSentence(const Branch& b) {
-  switch (b.end) {
-    case BranchEnd::BothWays:
-      return cellName(b.contradiction.cell) + " both is and is not " + std::to_string(b.contradiction.digit);
-    case BranchEnd::NoCandidate:
-      return cellName(b.cell) + " has no candidate left";
-    case BranchEnd::NoPlace:
-      return std::to_string(b.digit) + " has no place left in " + unitName(b.unit);
-    case BranchEnd::Open:
-      break;
-  }
-  return "";
-}
-
 // The contradictions of assumptions followed at `level` from the position, found by the fast
 // search. Empty when stopped.
 std::vector<Hit> contradictions(const Position& p, int level, const SolverOptions& options) {
@@ -110,16 +90,7 @@ bool findNested(const FinderArgs& a, Step& out, int level, Technique t) {
     if (std::find(out.cells.begin(), out.cells.end(), n.cell) == out.cells.end()) out.cells.push_back(n.cell);
   };
   mark(x);
-  int nestedLinks = 0;
-  for (const Link& l : best.links) {
-    mark(l.to);
-    nestedLinks += l.kind == LinkKind::Nested;
-  }
-  out.text = techniqueInfo(t).name + std::string(": if ") + nodeSentence(x) + ", a chain of " +
-             std::to_string(best.links.size()) + " links, " + std::to_string(nestedLinks) +
-             (nestedLinks == 1 ? " of them resting on a nested chain" : " of them resting on nested chains") +
-             " (" + std::to_string(bestLinks) + " links in all), ends with " + endSentence(best) + "; so " +
-             cellName(x.cell) + (x.on ? " cannot hold " : " holds ") + std::to_string(x.digit) + ".";
+  for (const Link& l : best.links) mark(l.to);
   out.branches.push_back(std::move(best));
   return true;
 }

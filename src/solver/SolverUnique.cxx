@@ -7,27 +7,19 @@ namespace solver::detail {
 
 namespace {
 
-std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
-
 struct Rectangle {
   int cells[4];  // the floor (two bivalue cells on one line) first, then the roof
   unsigned pair;
   int floorCount;  // cells holding exactly the pair
 };
 
-std::string rectangleText(const Rectangle& r, const char* type) {
-  CellSet set;
-  for (int c : r.cells) set.add(c);
-  return std::string("Unique Rectangle ") + type + ": " + cellList(set) +
-         " would otherwise be a pattern of " + digitList(r.pair) +
-         " that could swap to give a second solution, ";
-}
-
+// The rectangle's four cells, floor first, and its pair.
 void rectanglePattern(const Survey& s, Step& out, const Rectangle& r) {
   for (int c : r.cells) {
     out.cells.push_back(u8(c));
     for (unsigned m = s.p.cand[c] & r.pair; m; m &= m - 1) out.pattern.push_back({u8(c), u8(lowestBit(m))});
   }
+  out.digits = r.pair;
 }
 
 // Calls f(rectangle) for every rectangle of empty cells over two boxes whose four cells share
@@ -91,8 +83,6 @@ bool findUniqueRectangle1(const FinderArgs& a, Step& out) {
     target.add(roof);
     if (!removeFrom(s, out, target, r.pair)) return false;
     rectanglePattern(s, out, r);
-    out.text = rectangleText(r, "Type 1") + "so " + cellName(roof) + " cannot hold " +
-               digitList(r.pair, " or ") + ".";
     return true;
   });
 }
@@ -110,8 +100,7 @@ bool findUniqueRectangle2(const FinderArgs& a, Step& out) {
     rectanglePattern(s, out, r);
     out.pattern.push_back({u8(r1), u8(z), Role::On});
     out.pattern.push_back({u8(r2), u8(z), Role::On});
-    out.text = rectangleText(r, "Type 2") + "so " + cellName(r1) + " or " + cellName(r2) + " holds " +
-               std::to_string(z) + " and no cell that sees both can.";
+    out.x = z;
     return true;
   });
 }
@@ -132,9 +121,9 @@ bool findUniqueRectangle3(const FinderArgs& a, Step& out) {
       int others[N], n = 0;
       for (int c : kTables.unitCells[u])
         if (!s.p.value[c] && c != r1 && c != r2 && bitCount(s.p.cand[c]) <= 4) others[n++] = c;
-      for (unsigned choice = 1; choice < (1u << n); ++choice) {
+      const bool found = forEachSubset(n, [&](unsigned choice) {
         const int m = bitCount(choice);
-        if (m > 3) continue;
+        if (m > 3) return false;
         unsigned digits = extra;
         CellSet set;
         for (int i = 0; i < n; ++i)
@@ -142,21 +131,21 @@ bool findUniqueRectangle3(const FinderArgs& a, Step& out) {
             digits |= s.p.cand[others[i]];
             set.add(others[i]);
           }
-        if (bitCount(digits) != m + 1) continue;
+        if (bitCount(digits) != m + 1) return false;
         startStep(out, Technique::UniqueRectangle3);
         out.score += m - 1;
         CellSet targets = (kTables.unitSet[u] & s.empty).minus(set);
         targets.remove(r1);
         targets.remove(r2);
-        if (!removeFrom(s, out, targets, digits)) continue;
+        if (!removeFrom(s, out, targets, digits)) return false;
         rectanglePattern(s, out, r);
         addPattern(out, set, digits, s);
         out.units.push_back(u8(u));
-        out.text = rectangleText(r, "Type 3") + "so " + cellName(r1) + " or " + cellName(r2) +
-                   " holds one of " + digitList(extra) + "; with " + cellList(set) + " they hold " +
-                   digitList(digits) + ", so no other cell of " + unitName(u) + " can.";
+        // The roof as one cell holding its extra digits, and the cells that lock them with it.
+        out.groups = {{{u8(r1), u8(r2)}, extra, u}, {cellsOf(set), digits, u}};
         return true;
-      }
+      });
+      if (found) return true;
     }
     return false;
   });
@@ -180,9 +169,7 @@ bool findUniqueRectangle4(const FinderArgs& a, Step& out) {
         if (!removeFrom(s, out, roof, 1u << y)) continue;
         rectanglePattern(s, out, r);
         out.units.push_back(u8(units[ui]));
-        out.text = rectangleText(r, "Type 4") + "and " + std::to_string(x) + " in " + unitName(units[ui]) +
-                   " can only go in " + cellName(r1) + " or " + cellName(r2) + ", so neither holds " +
-                   std::to_string(y) + ".";
+        out.x = x;
         return true;
       }
     return false;
@@ -218,10 +205,6 @@ bool findBugPlusOne(const FinderArgs& a, Step& out) {
     out.placed.push_back({u8(tri), u8(d)});
     out.pattern.push_back({u8(tri), u8(d), Role::On});
     out.cells.push_back(u8(tri));
-    out.text = "BUG+1: every empty cell but " + cellName(tri) + " has two candidates, and " +
-               std::to_string(d) + " appears three times in its row, column and box; without " +
-               std::to_string(d) + " there the puzzle would have two solutions, so " + cellName(tri) +
-               " holds " + std::to_string(d) + ".";
     return true;
   }
   return false;

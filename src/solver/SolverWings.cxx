@@ -6,23 +6,11 @@ namespace solver::detail {
 
 namespace {
 
-std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
-std::string dig(unsigned mask) { return digitList(mask, " or "); }
-std::string num(int d) { return std::to_string(d); }
-
-CellSet bivalueCells(const Survey& s) {
-  CellSet set;
-  s.empty.forEach([&](int c) {
-    if (bitCount(s.p.cand[c]) == 2) set.add(c);
-  });
-  return set;
-}
-
 }  // namespace
 
 bool findXYWing(const FinderArgs& a, Step& out) {
   const Survey& s = a.s;
-  const CellSet bivalue = bivalueCells(s);
+  const CellSet& bivalue = s.bivalue;
   bool found = false;
   bivalue.forEach([&](int pivot) {
     if (found) return;
@@ -37,13 +25,15 @@ bool findXYWing(const FinderArgs& a, Step& out) {
         const int d = lowestBit(z);
         startStep(out, Technique::XYWing);
         if (!removeFrom(s, out, s.digitCells[d] & kTables.peerSet[pa] & kTables.peerSet[pb], z)) return;
+        const int x = lowestBit(m & ma), y = lowestBit(m & mb);
         out.cells = {u8(pivot), u8(pa), u8(pb)};
-        out.pattern = {{u8(pivot), u8(lowestBit(m & ma))}, {u8(pivot), u8(lowestBit(m & mb))},
-                       {u8(pa), u8(lowestBit(m & ma))}, {u8(pa), u8(d), Role::On},
-                       {u8(pb), u8(lowestBit(m & mb))}, {u8(pb), u8(d), Role::On}};
-        out.text = "XY-Wing: " + cellName(pivot) + " holds " + dig(m) + "; either way " +
-                   cellName(pa) + " or " + cellName(pb) + " holds " + num(d) +
-                   ", so no cell that sees both can hold " + num(d) + ".";
+        out.digits = z;
+        out.pattern = {{u8(pivot), u8(x)}, {u8(pivot), u8(y)}, {u8(pa), u8(x)}, {u8(pa), u8(d), Role::On},
+                       {u8(pb), u8(y)}, {u8(pb), u8(d), Role::On}};
+        // Not z in one pincer makes it x, the pivot y and the other pincer z.
+        out.branches.push_back(chainOf(s.p, {Node{u8(pa), u8(d), false}, Node{u8(pa), u8(x), true},
+                                        Node{u8(pivot), u8(x), false}, Node{u8(pivot), u8(y), true},
+                                        Node{u8(pb), u8(y), false}, Node{u8(pb), u8(d), true}}));
         found = true;
       });
     });
@@ -53,7 +43,7 @@ bool findXYWing(const FinderArgs& a, Step& out) {
 
 bool findXYZWing(const FinderArgs& a, Step& out) {
   const Survey& s = a.s;
-  const CellSet bivalue = bivalueCells(s);
+  const CellSet& bivalue = s.bivalue;
   bool found = false;
   s.empty.forEach([&](int pivot) {
     const unsigned m = s.p.cand[pivot];
@@ -74,9 +64,7 @@ bool findXYZWing(const FinderArgs& a, Step& out) {
         cells.add(pb);
         addPattern(out, cells, m, s);
         out.cells = {u8(pivot), u8(pa), u8(pb)};
-        out.text = "XYZ-Wing: whichever of " + dig(m) + " goes in " + cellName(pivot) + ", one of " +
-                   cellName(pivot) + ", " + cellName(pa) + " and " + cellName(pb) + " holds " +
-                   num(d) + ", so no cell that sees all three can hold " + num(d) + ".";
+        out.digits = 1u << d;
         found = true;
       });
     });
@@ -86,7 +74,7 @@ bool findXYZWing(const FinderArgs& a, Step& out) {
 
 bool findWWing(const FinderArgs& a, Step& out) {
   const Survey& s = a.s;
-  const CellSet bivalue = bivalueCells(s);
+  const CellSet& bivalue = s.bivalue;
   bool found = false;
   bivalue.forEach([&](int c1) {
     bivalue.forEach([&](int c2) {
@@ -107,13 +95,15 @@ bool findWWing(const FinderArgs& a, Step& out) {
           if (!removeFrom(s, out, targets, 1u << y)) continue;
           out.cells = {u8(c1), u8(c2), u8(l1), u8(l2)};
           out.units = {u8(u)};
+          out.digits = m;
+          out.x = x;
           out.pattern = {{u8(c1), u8(x), Role::Off}, {u8(c1), u8(y), Role::On},
                          {u8(l1), u8(x), Role::On},  {u8(l2), u8(x), Role::Off},
                          {u8(c2), u8(x), Role::On},  {u8(c2), u8(y), Role::Off}};
-          out.text = "W-Wing: " + cellName(c1) + " and " + cellName(c2) + " both hold " + dig(m) + "; " +
-                     num(x) + " in " + unitName(u) + " goes in " + cellName(l1) + " or " + cellName(l2) +
-                     ", which see one of them each, so they cannot both be " + num(x) + ": one holds " +
-                     num(y) + " and no cell that sees both can.";
+          // Not y in c1 makes it x, l1 not x, l2 x, c2 not x: c2 is y.
+          out.branches.push_back(chainOf(s.p, {Node{u8(c1), u8(y), false}, Node{u8(c1), u8(x), true},
+                                          Node{u8(l1), u8(x), false}, Node{u8(l2), u8(x), true},
+                                          Node{u8(c2), u8(x), false}, Node{u8(c2), u8(y), true}}));
           found = true;
         }
       }
@@ -166,10 +156,10 @@ bool findSimpleColouring(const FinderArgs& a, Step& out) {
         removeFrom(s, out, colour[side], 1u << d);
         addPattern(out, colour[side], 1u << d, s, Role::Off);
         addPattern(out, colour[1 - side], 1u << d, s, Role::On);
-        out.text = "Simple Colouring: the conjugate pairs of " + num(d) + " split into two colours, " +
-                   "one of them true; " + cellName(x) + " and " + cellName(y) +
-                   " have the same colour and see each other, so that colour is false and " +
-                   num(d) + " leaves " + cellList(colour[side]) + ".";
+        // The false colour first, and the two of its cells that see each other.
+        out.digits = 1u << d;
+        out.groups = {{cellsOf(colour[side]), 1u << d, -1}, {cellsOf(colour[1 - side]), 1u << d, -1}};
+        out.cells = {u8(x), u8(y)};
         return true;
       }
       // A cell that sees both colours loses d.
@@ -180,12 +170,11 @@ bool findSimpleColouring(const FinderArgs& a, Step& out) {
       if (!removeFrom(s, out, targets, 1u << d)) continue;
       addPattern(out, colour[0], 1u << d, s, Role::On);
       addPattern(out, colour[1], 1u << d, s, Role::Off);
+      // The two colours, and for the first cell that loses d a cell of each that it sees.
       const int t = targets.first();
-      out.text = "Simple Colouring: the conjugate pairs of " + num(d) + " split into two colours, " +
-                 "one of them true; " + cellList(targets) + (targets.count() > 1 ? " see" : " sees") +
-                 " both colours (" + cellName((kTables.peerSet[t] & colour[0]).first()) + " and " +
-                 cellName((kTables.peerSet[t] & colour[1]).first()) + " for " + cellName(t) +
-                 "), so cannot hold " + num(d) + ".";
+      out.digits = 1u << d;
+      out.groups = {{cellsOf(colour[0]), 1u << d, -1}, {cellsOf(colour[1]), 1u << d, -1}};
+      out.cells = {u8((kTables.peerSet[t] & colour[0]).first()), u8((kTables.peerSet[t] & colour[1]).first())};
       return true;
     }
   }

@@ -289,8 +289,8 @@ std::string helpText() {
       "below, finish it: it is solved with the Easy techniques alone, then with the Easy and "
       "Medium ones, and so on. The grade names that solution's hardest step of its level and "
       "gives the score of its hardest step on the scale puzzle collections use (Hidden Single "
-      "1.2, X-Wing 3.2, chains from 6.5): the higher, the harder.</p>\n<ul>\n";
-  for (int tier = 0; tier <= static_cast<int>(solver::Tier::Impossible); ++tier) {
+      "1.2, X-Wing 3.2, chains from 6.5, nested chains from 9.5): the higher, the harder.</p>\n<ul>\n";
+  for (int tier = 0; tier <= static_cast<int>(solver::Tier::Extreme); ++tier) {
     list += "<li><b>";
     list += solver::tierName(static_cast<solver::Tier>(tier));
     list += "</b>: ";
@@ -303,8 +303,11 @@ std::string helpText() {
     }
     list += ".</li>\n";
   }
-  list += "</ul>\n<p>A puzzle that these techniques cannot finish is graded beyond "
-          "Impossible.</p>\n\n";
+  list += "</ul>\n<p>Extreme is above every level the game deals: the hardest puzzles known need "
+          "forcing chains whose links may themselves rest on a chain, a nested chain that shows a "
+          "candidate leads to a contradiction (one level of nesting is all the solver uses). They "
+          "score 9.5 to about 11. Every puzzle with one solution is finished by these techniques; "
+          "one they could not finish would be graded Beyond Impossible, 12.0.</p>\n\n";
   std::string html = kHelpText;
   const std::size_t at = html.find("<h2>The Game Window</h2>");
   html.insert(at == std::string::npos ? html.size() : at, list);

@@ -9,6 +9,7 @@
 
 #include "core/FastSolver.h"
 #include "solver/ChainReplay.h"
+#include "solver/Describe.h"
 #include "solver/Solver.h"
 #include "solver/SolverDetail.h"
 
@@ -182,7 +183,7 @@ TEST(NestedChains, FinishTheHardestPuzzlesWithChainsThatReplay) {
     for (const solver::StepCandidate& v : step->placed) EXPECT_EQ(count.solution[v.cell / 9][v.cell % 9], v.digit);
     for (const solver::StepCandidate& v : step->removed) EXPECT_NE(count.solution[v.cell / 9][v.cell % 9], v.digit);
     if (step->technique == solver::Technique::NestedForcingChain) {
-      SCOPED_TRACE(step->text);
+      SCOPED_TRACE(solver::describe(*step));
       ++nestedSteps;
       EXPECT_GE(step->score, 95);
       EXPECT_LT(step->score, 120);

@@ -57,7 +57,7 @@ TEST(SolverTable, EveryTechniqueOnceByItsStandardNameTierAndScoreOrder) {
       {"Alternating Inference Chain", Tier::Impossible}, {"ALS-XZ", Tier::Impossible},
       {"Forcing Chain", Tier::Impossible}, {"Unit Forcing Chain", Tier::Impossible},
       {"Cell Forcing Chain", Tier::Impossible}, {"Dynamic Forcing Chain", Tier::Impossible},
-      {"Dynamic Forcing Chain (+)", Tier::Impossible}, {"Nested Forcing Chain", Tier::Nested},
+      {"Nested Forcing Chain", Tier::Extreme},
   };
   ASSERT_EQ(std::size(expected), static_cast<std::size_t>(solver::kTechniqueCount));
   for (int t = 0; t < solver::kTechniqueCount; ++t) {
@@ -79,6 +79,7 @@ TEST(SolverTable, EveryTechniqueOnceByItsStandardNameTierAndScoreOrder) {
   EXPECT_EQ(solver::techniqueInfo(solver::Technique::NakedSingle).score, 23);
   EXPECT_EQ(solver::techniqueInfo(solver::Technique::XWing).score, 32);
   EXPECT_EQ(solver::techniqueInfo(solver::Technique::BugPlusOne).score, 56);
+  EXPECT_STREQ(solver::tierName(Tier::Extreme), "Extreme");
   EXPECT_STREQ(solver::tierName(Tier::Beyond), "Beyond Impossible");
 }
 

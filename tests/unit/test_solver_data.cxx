@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/FastSolver.h"
+#include "solver/Describe.h"
 #include "solver/Solver.h"
 #include "support/TestData.h"
 
@@ -49,7 +50,7 @@ const std::vector<Rated>& ratedResults() {
         bool sound = true;
         for (const solver::StepCandidate& v : step->placed) sound = sound && r.solution[v.cell] - '0' == v.digit;
         for (const solver::StepCandidate& v : step->removed) sound = sound && r.solution[v.cell] - '0' != v.digit;
-        if (!sound) r.unsound.push_back(solver::conclusionText(*step) + " | " + step->text);
+        if (!sound) r.unsound.push_back(solver::conclusionText(*step) + " | " + solver::describe(*step));
         r.score = std::max(r.score, step->score);
         solver::applyStep(p, *step);
       }
@@ -203,7 +204,7 @@ TEST(SolverData, TheGradeIsTheLowestTierWhoseTechniquesFinishThePuzzle) {
     EXPECT_EQ(g.solved, expected.solved);
     EXPECT_EQ(g.tier, expected.tier);
     // The nested chains are for the hardest puzzles known: no rated puzzle needs them.
-    EXPECT_LT(static_cast<int>(g.tier), static_cast<int>(solver::Tier::Nested));
+    EXPECT_LT(static_cast<int>(g.tier), static_cast<int>(solver::Tier::Extreme));
     EXPECT_EQ(g.score, expected.score);
     EXPECT_EQ(g.hardest, expected.hardest);
     EXPECT_EQ(g.steps, expected.steps);
@@ -239,7 +240,7 @@ TEST(SolverData, BoardsWithSeveralSolutionsGetOnlyStepsTrueForAll) {
       ++steps;
       EXPECT_FALSE(solver::techniqueInfo(step->technique).needsUnique);
       const std::string bad = unsoundFor(values, *step);
-      EXPECT_EQ(bad, "") << step->text;
+      EXPECT_EQ(bad, "") << solver::describe(*step);
       if (!bad.empty()) break;
       solver::applyStep(p, *step);
     }
@@ -261,8 +262,8 @@ TEST(SolverData, UniquenessStepsOnlyWhenTheCallerVouchesForOneSolution) {
   const solver::SolveResult plain = solver::solve(start);
   EXPECT_FALSE(plain.solved);
   for (const solver::Step& step : plain.steps) {
-    EXPECT_FALSE(solver::techniqueInfo(step.technique).needsUnique) << step.text;
-    EXPECT_EQ(unsoundFor(values, step), "") << step.text;
+    EXPECT_FALSE(solver::techniqueInfo(step.technique).needsUnique) << solver::describe(step);
+    EXPECT_EQ(unsoundFor(values, step), "") << solver::describe(step);
   }
 
   // Told (wrongly) that there is one solution, a Unique Rectangle removes a candidate that

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/FastSolver.h"
+#include "solver/Describe.h"
 #include "solver/Solver.h"
 
 namespace {
@@ -384,17 +385,6 @@ const StepCase kSteps[] = {
       .378 1 .789 4 6 .79 5 2 .39
       .35 .345 .4579 8 .257 .1279 .179 .1679 .1369
       6 .579 2 .15 3 .1579 4 .179 8)"},
-    // Held back, the dynamic chains give way to the plus ones, which see at least as far.
-    {"Dynamic Forcing Chain (+)", 93, "r9c2-7", heldBack({T::DynamicForcingChain}),
-     R"(4 .79 6 2 1 .78 3 .789 5
-      .2357 .235 .579 .36 .578 4 .12789 .1689 .1269
-      .2357 8 1 .36 9 .57 .27 4 .26
-      .12578 .2457 3 9 .2458 6 .128 .158 .124
-      9 6 .458 .15 .2458 .1258 .28 3 7
-      .1258 .245 .458 7 .2458 3 6 .1589 .1249
-      .378 1 .789 4 6 .79 5 2 .39
-      .35 .345 .4579 8 .257 .1279 .179 .1679 .1369
-      6 .579 2 .15 3 .1579 4 .179 8)"},
 };
 
 // A symmetry of the board that keeps every rule: the bands shifted down and the stacks shifted
@@ -516,7 +506,7 @@ TEST(SolverSteps, EachTechniqueIsTheSimplestStepOfItsPosition) {
     covered[static_cast<int>(step->technique)] = true;
     EXPECT_EQ(step->score, c.score);
     EXPECT_EQ(solver::conclusionText(*step), c.conclusions);
-    EXPECT_EQ(step->text.rfind(std::string(c.technique) + ": ", 0), 0u) << step->text;
+    EXPECT_EQ(solver::describe(*step).rfind(std::string(c.technique) + ": ", 0), 0u) << solver::describe(*step);
     EXPECT_FALSE(step->pattern.empty());
 
     // Applying it changes exactly what it concludes: each conclusion was still open.

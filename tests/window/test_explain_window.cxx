@@ -3,6 +3,8 @@
 // with the board as it was.
 #include "window/GameFixture.h"
 
+#include "solver/Describe.h"
+
 #include <FL/Fl.H>
 
 using testgame::GameTest;
@@ -214,7 +216,7 @@ TEST_F(ExplainWindow, TheTintCoversTheStepsUnitsAndCellsInEveryBox) {
     for (const auto* list : {&step.pattern, &step.placed, &step.removed})
       for (const solver::StepCandidate& p : *list) expected[p.cell] = true;
     for (int i = 0; i < 81; ++i)
-      EXPECT_EQ(overlay(i).role != CellOverlay::kNone, expected[i]) << step.text << " r" << i / 9 + 1 << "c" << i % 9 + 1;
+      EXPECT_EQ(overlay(i).role != CellOverlay::kNone, expected[i]) << solver::describe(step) << " r" << i / 9 + 1 << "c" << i % 9 + 1;
     ctrlE();
   }
   EXPECT_TRUE(offDiagonal);
