@@ -14,8 +14,9 @@ void explainOverlays(const solver::Explanation& e, CellOverlay (&out)[core::N][c
     for (CellOverlay& o : line) o = CellOverlay();
   auto at = [&out](int cell) -> CellOverlay& { return out[core::rowOf(cell)][core::colOf(cell)]; };
   for (std::uint8_t cell : e.cells) at(cell).role = CellOverlay::kMistake;
-  for (std::uint8_t u : e.step.units)
-    for (int cell : core::kUnitTables.unitCells[u]) addRole(at(cell), CellOverlay::kUnit);
+  for (const auto* units : {&e.step.units, &e.step.targets})
+    for (std::uint8_t u : *units)
+      for (int cell : core::kUnitTables.unitCells[u]) addRole(at(cell), CellOverlay::kUnit);
   for (std::uint8_t cell : e.step.cells) addRole(at(cell), CellOverlay::kRestsOn);
   for (const solver::StepCandidate& p : e.step.pattern) {
     CellOverlay& o = at(p.cell);

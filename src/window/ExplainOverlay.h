@@ -27,7 +27,7 @@ struct CellOverlay {
   }
 };
 
-// Every cell's overlay for `e`: the units a step rests on in a pale tint, the cells it rests
+// Every cell's overlay for `e`: the units a step rests on and those it clears in a pale tint, the cells it rests
 // on and the cells it changes in their colours (what a step changes shows over what it rests
 // on, which shows over its units), the candidates it involves, and a mistake's cells.
 void explainOverlays(const solver::Explanation& e, CellOverlay (&out)[core::N][core::N]);

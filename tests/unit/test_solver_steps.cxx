@@ -23,12 +23,15 @@ std::uint64_t heldBack(std::initializer_list<T> techniques) {
   return mask;
 }
 
+// One row a position, and the one table of the solver's wording: the sentence each technique
+// says of its step.
 struct StepCase {
   const char* technique;
   int score;
   const char* conclusions;
   std::uint64_t disabled;
   const char* grid;
+  const char* sentence;
 };
 
 const StepCase kSteps[] = {
@@ -41,7 +44,8 @@ const StepCase kSteps[] = {
       .27 4 .27 3 5 9 1 6 8
       9 8 .347 .457 .47 1 2 .345 6
       .25 6 .24 8 9 3 7 .45 1
-      .2357 .127 .12347 .2457 .247 6 9 8 .35)"},
+      .2357 .127 .12347 .2457 .247 6 9 8 .35)",
+     "Full House: r5c7 is the last empty cell of column 7, so it holds 4."},
     {"Hidden Single", 12, "r1c7=6", 0,
      R"(.12357 .1257 .12357 .12479 .1234789 .23789 .35689 .3578 .35789
       4 .17 6 .179 .13789 5 .389 2 .3789
@@ -51,7 +55,8 @@ const StepCase kSteps[] = {
       .27 4 .27 3 5 .2789 1 6 .278
       9 8 .3457 .457 .347 1 2 .345 6
       .235 6 .2345 8 .2349 .239 7 .345 1
-      .12357 .1257 .123457 .24579 .23479 .23679 .34589 .3458 .3589)"},
+      .12357 .1257 .123457 .24579 .23479 .23679 .34589 .3458 .3589)",
+     "Hidden Single: in box 3, only r1c7 can hold 6."},
     // In a row or a column a hidden single is harder to see than in a box.
     {"Hidden Single", 15, "r6c9=8", 0,
      R"(.12357 .1257 .12357 .12479 .1234789 .2378 6 .3578 .35789
@@ -62,7 +67,8 @@ const StepCase kSteps[] = {
       .27 4 .27 3 5 9 1 6 .278
       9 8 .3457 .457 .347 1 2 .345 6
       .235 6 .2345 8 .2349 .23 7 .345 1
-      .12357 .1257 .123457 .24579 .23479 6 .34589 .3458 .3589)"},
+      .12357 .1257 .123457 .24579 .23479 6 .34589 .3458 .3589)",
+     "Hidden Single: in row 6, only r6c9 can hold 8."},
     {"Hidden Single", 15, "r9c7=9", 0,
      R"(.237 .127 .1237 .12479 .12478 .278 6 .57 .579
       4 .17 6 .179 3 5 8 2 .79
@@ -72,7 +78,8 @@ const StepCase kSteps[] = {
       .27 4 .27 3 5 9 1 6 8
       9 8 .347 .457 .47 1 2 .345 6
       .25 6 .24 8 9 3 7 .45 1
-      .2357 .127 .12347 .2457 .247 6 .49 8 .359)"},
+      .2357 .127 .12347 .2457 .247 6 .49 8 .359)",
+     "Hidden Single: in column 7, only r9c7 can hold 9."},
     {"Naked Single", 23, "r4c7=5", 0,
      R"(.12357 .1257 .12357 .12479 .123478 .2378 6 .3578 .3579
       4 .17 6 .179 .1378 5 .389 2 .379
@@ -82,7 +89,8 @@ const StepCase kSteps[] = {
       .27 4 .27 3 5 9 1 6 8
       9 8 .3457 .457 .347 1 2 .345 6
       .235 6 .2345 8 9 .23 7 .345 1
-      .12357 .1257 .123457 .2457 .2347 6 .34589 .3458 .359)"},
+      .12357 .1257 .123457 .2457 .2347 6 .34589 .3458 .359)",
+     "Naked Single: r4c7 has no candidate left but 5, so it holds 5."},
     {"Locked Candidates (Pointing)", 26, "r1c6-3", 0,
      R"(.469 .37 2 .39 8 .3479 5 .469 1
       .469 .178 .1479 .129 5 .1479 .2678 3 .46789
@@ -92,7 +100,9 @@ const StepCase kSteps[] = {
       7 4 6 8 3 2 9 1 5
       .49 .15 .149 7 .49 .3489 .368 .45689 2
       2 6 .479 5 1 .3489 .378 .489 .4789
-      3 .57 8 6 2 .49 1 .459 .479)"},
+      3 .57 8 6 2 .49 1 .459 .479)",
+     "Locked Candidates (Pointing): in box 8, 3 can only go in column 6, so no other cell of "
+     "column 6 can hold 3."},
     {"Locked Candidates (Claiming)", 28, "r8c8-9 r9c8-9", 0,
      R"(4 .89 .689 .78 2 3 5 .6789 1
       .25 .2589 1 .4578 6 .478 3 .2789 .289
@@ -102,7 +112,9 @@ const StepCase kSteps[] = {
       .267 .248 .28 3 .47 5 1 .2689 .2689
       .25 6 .259 .2489 3 .248 .489 1 7
       8 3 4 .679 1 .67 2 .69 5
-      1 .29 7 .24689 5 .2468 .4689 .689 3)"},
+      1 .29 7 .24689 5 .2468 .4689 .689 3)",
+     "Locked Candidates (Claiming): in column 7, 9 can only go in box 9, so no other cell of "
+     "box 9 can hold 9."},
     {"Naked Pair", 30, "r3c2-7 r5c2-7", 0,
      R"(.679 4 .56 2 .79 8 .137 .13 .35
       3 .57 8 .67 1 4 9 .26 .256
@@ -112,7 +124,9 @@ const StepCase kSteps[] = {
       .67 .57 .56 .379 8 .369 2 4 1
       5 6 4 8 2 .139 .13 .139 7
       .29 .239 7 .139 5 .1369 4 .12369 8
-      .289 .2389 1 4 .69 7 .36 5 .2369)"},
+      .289 .2389 1 4 .69 7 .36 5 .2369)",
+     "Naked Pair: r2c2 and r6c2 hold only 5 and 7 between them, so no other cell of column 2 "
+     "can hold 5 or 7."},
     {"X-Wing", 32, "r2c7-1 r8c4-1", 0,
      R"(9 3 .24 .14 5 .78 .128 .278 6
       .57 6 .45 2 .14 .789 .1589 3 .179
@@ -122,7 +136,9 @@ const StepCase kSteps[] = {
       .25 8 3 9 7 1 .25 6 4
       3 .279 1 .478 .49 5 6 .2789 .279
       8 5 .27 .17 .19 6 3 4 .1279
-      4 .79 6 .178 2 3 .189 .789 5)"},
+      4 .79 6 .178 2 3 .189 .789 5)",
+     "X-Wing: in rows 1 and 9, 1 can only go in columns 4 and 7, so no other cell of those "
+     "columns can hold 1."},
     {"Hidden Pair", 34, "r7c7-7 r9c8-5", 0,
      R"(3 .26 7 .2469 5 .246 .269 1 8
       8 .26 1 .269 7 3 4 .569 .59
@@ -132,7 +148,9 @@ const StepCase kSteps[] = {
       6 1 3 .57 2 .578 .789 4 .79
       1 9 .58 .2567 4 .2567 .678 3 .57
       4 3 6 8 1 .57 .79 .579 2
-      2 7 .58 3 9 .56 1 .568 4)"},
+      2 7 .58 3 9 .56 1 .568 4)",
+     "Hidden Pair: in box 9, 6 and 8 can only go in r7c7 and r9c8, so those cells hold nothing "
+     "else."},
     {"Naked Triple", 36, "r3c5-6 r3c5-7", 0,
      R"(.57 8 3 .17 .67 2 4 .19 .569
       9 1 6 .348 5 .48 7 .38 2
@@ -142,7 +160,9 @@ const StepCase kSteps[] = {
       3 6 .57 .157 .279 .19 8 .257 4
       .467 .237 1 .347 .3679 5 .23 .349 8
       .457 .2357 9 .3478 1 .478 .235 6 .57
-      .4567 .357 8 2 .3679 .69 1 .349 .579)"},
+      .4567 .357 8 2 .3679 .69 1 .349 .579)",
+     "Naked Triple: r1c4, r1c5 and r3c6 hold only 1, 6 and 7 between them, so no other cell of "
+     "box 2 can hold 1, 6 or 7."},
     {"Swordfish", 38, "r1c1-5 r2c4-5", 0,
      R"(.5789 3 4 1 .589 6 .589 .2789 .289
       1 2 .579 .57 .3589 .78 .3589 4 6
@@ -152,7 +172,9 @@ const StepCase kSteps[] = {
       4 .16 .39 2 7 5 .389 .16 .89
       .3589 .589 1 .357 2 .78 6 .89 4
       2 4 .59 6 .58 1 .89 3 7
-      .678 .678 .37 4 .38 9 2 5 1)"},
+      .678 .678 .37 4 .38 9 2 5 1)",
+     "Swordfish: in rows 3, 5 and 7, 5 can only go in columns 1, 2 and 4, so no other cell of "
+     "those columns can hold 5."},
     {"Hidden Triple", 40, "r7c6-1 r7c6-8", 0,
      R"(3 8 .24 .16 .147 5 .26 9 .17
       7 1 .46 9 2 .46 8 5 3
@@ -162,7 +184,9 @@ const StepCase kSteps[] = {
       4 3 .17 2 5 9 .17 8 6
       .159 .27 3 .18 6 .1248 .59 .47 .89
       .158 4 .58 7 9 3 .156 .16 2
-      .19 6 .27 5 .14 .128 .179 3 .489)"},
+      .19 6 .27 5 .14 .128 .179 3 .489)",
+     "Hidden Triple: in row 7, 2, 4 and 7 can only go in r7c2, r7c6 and r7c8, so those cells "
+     "hold nothing else."},
     {"Skyscraper", 40, "r3c7-7 r9c8-7", 0,
      R"(.45 3 2 8 7 1 .456 9 .46
       6 .79 .49 2 5 3 1 .478 .48
@@ -172,7 +196,9 @@ const StepCase kSteps[] = {
       1 .56 3 4 .89 7 .569 2 .689
       8 .27 .45 .35 1 9 .27 6 .34
       3 .29 6 7 4 8 .29 1 5
-      .47 1 .59 .35 2 6 8 .47 .39)"},
+      .47 1 .59 .35 2 6 8 .47 .39)",
+     "Skyscraper: 7 goes in r2c2 or r2c8, and in r7c2 or r7c7; r2c2 and r7c2 share column 2, so "
+     "r2c8 or r7c7 holds 7 and no cell that sees both can."},
     {"Two-String Kite", 41, "r9c4-9", 0,
      R"(.379 .369 1 .3679 2 .369 .45 8 .45
       5 .69 8 .69 4 1 3 2 7
@@ -182,7 +208,9 @@ const StepCase kSteps[] = {
       4 .17 2 8 .69 .69 .157 .157 3
       2 4 3 1 .69 8 .57 .567 .59
       8 .19 7 .3469 5 .369 .14 .136 2
-      .19 5 6 .349 7 2 8 .13 .49)"},
+      .19 5 6 .349 7 2 8 .13 .49)",
+     "Two-String Kite: 9 goes in r2c2 or r2c4, and in r1c1 or r9c1; r2c2 and r1c1 share box 1, "
+     "so r2c4 or r9c1 holds 9 and no cell that sees both can."},
     {"XY-Wing", 42, "r9c1-6", 0,
      R"(7 .12 4 3 6 8 5 .12 9
       .26 5 .16 4 7 9 .28 3 .128
@@ -192,7 +220,10 @@ const StepCase kSteps[] = {
       1 4 7 6 8 2 3 9 5
       4 9 .23 1 5 6 .28 7 .238
       5 .16 .126 8 3 7 9 4 .26
-      .36 7 8 2 9 4 1 5 .36)"},
+      .36 7 8 2 9 4 1 5 .36)",
+     "XY-Wing: the pivot r1c2 holds 1 or 2, the pincer r2c1 holds 2 or 6 and the pincer r8c2 "
+     "holds 1 or 6; whichever the pivot holds, one pincer holds 6, so no cell that sees both "
+     "pincers can hold 6."},
     {"XYZ-Wing", 44, "r6c9-6", 0,
      R"(9 .247 .4567 .13 .236 .126 .56 .47 8
       .16 .15 8 7 4 9 2 .36 .356
@@ -202,7 +233,10 @@ const StepCase kSteps[] = {
       .67 .478 .467 2 9 3 .156 .18 .56
       8 6 .23 9 7 .12 .13 5 4
       .127 .37 .57 4 8 .15 .136 9 .26
-      4 .15 9 .13 .236 .1256 8 .12 7)"},
+      4 .15 9 .13 .236 .1256 8 .12 7)",
+     "XYZ-Wing: the pivot r4c9 holds 2, 3 or 6, the pincer r4c8 holds 3 or 6 and the pincer "
+     "r8c9 holds 2 or 6; whichever the pivot holds, one of the three holds 6, so no cell that "
+     "sees all three can hold 6."},
     {"Unique Rectangle Type 1", 45, "r9c9-2 r9c9-7", 0,
      R"(.59 3 .59 2 8 4 7 6 1
       1 8 7 5 9 6 2 3 4
@@ -212,7 +246,9 @@ const StepCase kSteps[] = {
       .45 .145 .15 9 6 8 3 .27 .27
       .2458 .145 .135 6 7 9 .48 .15 .23
       .589 .157 .1569 4 3 2 .68 .15 .79
-      .249 .47 .369 8 5 1 .46 .27 .2379)"},
+      .249 .47 .369 8 5 1 .46 .27 .2379)",
+     "Unique Rectangle Type 1: r6c8, r6c9, r9c8 and r9c9 would otherwise be a pattern of 2 and "
+     "7 that could swap to give a second solution, so r9c9 cannot hold 2 or 7."},
     {"Unique Rectangle Type 2", 46, "r1c2-7 r8c3-7", 0,
      R"(.25 .78 .579 4 3 .28 6 1 .579
       6 .148 .459 .19 7 .28 .25 .29 3
@@ -222,7 +258,10 @@ const StepCase kSteps[] = {
       7 9 2 3 1 6 8 5 4
       .1459 .147 6 2 8 .14 .157 3 .59
       .1345 .147 .3457 .67 9 .14 .1257 .248 .568
-      .149 2 8 .67 5 3 .17 .49 .69)"},
+      .149 2 8 .67 5 3 .17 .49 .69)",
+     "Unique Rectangle Type 2: r7c2, r7c6, r8c2 and r8c6 would otherwise be a pattern of 1 and "
+     "4 that could swap to give a second solution, so r7c2 or r8c2 holds 7 and no cell that "
+     "sees both can."},
     {"Unique Rectangle Type 4", 46, "r8c2-8 r9c2-8", 0,
      R"(8 5 9 .346 2 .36 7 .46 1
       3 .46 7 9 8 1 2 .46 5
@@ -232,7 +271,10 @@ const StepCase kSteps[] = {
       2 1 3 .56 4 .56 8 9 7
       9 3 .48 7 1 .48 5 2 6
       .46 .4678 1 2 .56 .4568 3 .78 9
-      5 .678 2 .68 3 9 1 .78 4)"},
+      5 .678 2 .68 3 9 1 .78 4)",
+     "Unique Rectangle Type 4: r8c2, r8c8, r9c2 and r9c8 would otherwise be a pattern of 7 and "
+     "8 that could swap to give a second solution, and 7 in column 2 can only go in r8c2 or "
+     "r9c2, so neither holds 8."},
     {"Unique Rectangle Type 3", 47, "r6c2-4", 0,
      R"(.59 3 .59 2 8 4 7 6 1
       1 8 7 5 9 6 2 3 4
@@ -242,7 +284,10 @@ const StepCase kSteps[] = {
       .45 .145 .15 9 6 8 3 .27 .27
       .2458 .145 .135 6 7 9 .48 .15 .23
       .589 .157 .1569 4 3 2 .68 .15 .79
-      .249 .47 .369 8 5 1 .46 .27 .39)"},
+      .249 .47 .369 8 5 1 .46 .27 .39)",
+     "Unique Rectangle Type 3: r7c2, r7c8, r8c2 and r8c8 would otherwise be a pattern of 1 and "
+     "5 that could swap to give a second solution, so r7c2 or r8c2 holds one of 4 and 7; with "
+     "r9c2 they hold 4 and 7, so no other cell of column 2 can."},
     {"Naked Quad", 50, "r8c4-3 r8c5-3 r8c6-8 r9c4-3 r9c4-5", 0,
      R"(.45 .79 3 1 .459 6 2 8 .479
       .148 6 .789 2 .49 3 .1479 5 .479
@@ -252,7 +297,9 @@ const StepCase kSteps[] = {
       .156 3 .567 8 .169 4 .579 2 .5679
       .238 4 1 .359 .359 .589 6 7 .235
       .2368 5 .268 .3467 .1346 .178 .48 9 .234
-      7 .89 .689 .3456 2 .58 .458 .34 1)"},
+      7 .89 .689 .3456 2 .58 .458 .34 1)",
+     "Naked Quad: r7c4, r7c5, r7c6 and r9c6 hold only 3, 5, 8 and 9 between them, so no other "
+     "cell of box 8 can hold 3, 5, 8 or 9."},
     {"Jellyfish", 52, "r1c7-1 r9c4-1", 0,
      R"(3 7 6 5 9 .14 .12 .18 .248
       9 .12 .12 .468 3 .68 5 7 .46
@@ -262,7 +309,9 @@ const StepCase kSteps[] = {
       8 5 .129 .12 6 3 .129 4 7
       .24 9 5 .246 7 .26 8 3 1
       .14 6 8 3 5 .14 7 2 9
-      .12 3 7 .128 .18 9 4 6 5)"},
+      .12 3 7 .128 .18 9 4 6 5)",
+     "Jellyfish: in rows 2, 3, 4 and 6, 1 can only go in columns 2, 3, 4 and 7, so no other "
+     "cell of those columns can hold 1."},
     // Every other unit is open to every digit, so only the quad in row 1 concludes anything.
     {"Hidden Quad", 54, "r1c1-5 r1c1-6 r1c1-7 r1c2-5 r1c2-6 r1c2-7 r1c3-5 r1c3-6 r1c3-7 r1c4-5 r1c4-6 r1c4-7", 0,
      R"(.1234567 .1234567 .1234567 .1234567 .56789 .56789 .56789 .56789 .56789
@@ -273,7 +322,9 @@ const StepCase kSteps[] = {
       .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789
       .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789
       .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789
-      .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789)"},
+      .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789 .123456789)",
+     "Hidden Quad: in row 1, 1, 2, 3 and 4 can only go in r1c1, r1c2, r1c3 and r1c4, so those "
+     "cells hold nothing else."},
     {"BUG+1", 56, "r8c6=7", 0,
      R"(5 1 2 .46 9 .47 8 .67 3
       .78 4 .68 .26 .37 .23 1 5 9
@@ -283,7 +334,9 @@ const StepCase kSteps[] = {
       .68 2 3 7 .45 1 9 .48 .56
       4 9 .68 3 1 .67 5 2 .78
       2 .68 1 .45 .57 .467 3 9 .78
-      3 7 5 9 2 8 6 1 4)"},
+      3 7 5 9 2 8 6 1 4)",
+     "BUG+1: every empty cell but r8c6 has two candidates, and 7 appears three times in its "
+     "row, column and box; without 7 there the puzzle would have two solutions, so r8c6 holds 7."},
     {"W-Wing", 58, "r7c8-7", 0,
      R"(6 5 9 .37 8 4 .137 2 .137
       .37 4 .37 5 2 1 8 6 9
@@ -293,7 +346,9 @@ const StepCase kSteps[] = {
       4 .137 8 2 .17 5 9 .137 6
       8 .37 4 .137 9 6 2 .137 5
       9 6 .137 .137 5 2 4 8 .137
-      5 2 .137 8 4 .37 6 9 .137)"},
+      5 2 .137 8 4 .37 6 9 .137)",
+     "W-Wing: r3c8 and r7c2 both hold 3 or 7; 3 in row 6 goes in r6c8 or r6c2, which see one of "
+     "them each, so they cannot both be 3: one holds 7 and no cell that sees both can."},
     {"Simple Colouring", 60, "r8c2-8", 0,
      R"(3 2 6 5 8 4 7 9 1
       1 4 .89 .279 6 .279 .28 5 3
@@ -303,7 +358,9 @@ const StepCase kSteps[] = {
       8 6 .1249 .129 5 .1239 .123 .234 7
       .24679 .1789 3 .48 .29 .269 5 .17 .2489
       .2469 .89 .12489 3 7 5 .16 .28 .2489
-      .24679 5 .2489 .48 1 .269 .36 .37 .2489)"},
+      .24679 5 .2489 .48 1 .269 .36 .37 .2489)",
+     "Simple Colouring: the conjugate pairs of 8 split into two colours, one of them true; r8c2 "
+     "sees both colours (r8c8 and r3c2 for r8c2), so cannot hold 8."},
     {"X-Chain", 66, "r7c8-6", 0,
      R"(.78 5 2 .68 1 9 4 .67 3
       9 .68 3 7 .68 4 5 2 1
@@ -313,7 +370,9 @@ const StepCase kSteps[] = {
       2 3 8 9 7 5 1 4 6
       .48 1 .46 5 9 .268 3 .67 .247
       3 2 .469 1 .68 7 .689 5 .49
-      5 .89 7 4 3 .26 .689 1 .29)"},
+      5 .89 7 4 3 .26 .689 1 .29)",
+     "X-Chain: if r1c8 is not 6, then r1c4 is 6, r2c5 is not 6, r8c5 is 6, r8c3 is not 6 and "
+     "r7c3 is 6; so r1c8 is 6 or r7c3 is 6, and r7c8 is not 6."},
     {"XY-Chain", 69, "r4c9-6", 0,
      R"(.45 2 6 8 7 .45 9 3 1
       .45 8 3 9 .45 1 6 7 2
@@ -323,7 +382,10 @@ const StepCase kSteps[] = {
       .26 .37 8 .25 .35 .79 1 .69 4
       9 4 5 .16 8 3 2 .16 7
       8 6 2 7 .145 .45 3 .159 .59
-      3 1 7 .56 9 2 8 4 .56)"},
+      3 1 7 .56 9 2 8 4 .56)",
+     "XY-Chain: if r4c1 is not 6, then r4c1 is 2, r4c4 is not 2, r4c4 is 1, r7c4 is not 1, r7c4 "
+     "is 6, r9c4 is not 6, r9c4 is 5, r9c9 is not 5 and r9c9 is 6; so r4c1 is 6 or r9c9 is 6, "
+     "and r4c9 is not 6."},
     {"Alternating Inference Chain", 71, "r5c3-8", 0,
      R"(.49 .459 .4569 .257 3 1 8 .2467 .4579
       3 7 .156 .258 9 .248 .1456 .1246 .45
@@ -333,7 +395,9 @@ const StepCase kSteps[] = {
       .4789 .249 3 .278 .58 6 .459 .48 1
       .47 .345 .457 .13 .128 .238 .24 9 6
       .189 .349 .489 6 7 .23 .124 5 .48
-      .18 6 2 9 4 5 .13 .1378 .378)"},
+      .18 6 2 9 4 5 .13 .1378 .378)",
+     "Alternating Inference Chain: if r5c3 is not 7, then r5c6 is 7, r5c6 is not 9, r4c6 is 9, "
+     "r4c3 is not 9 and r4c3 is 8; so r5c3 is 7 or r4c3 is 8, and r5c3 is not 8."},
     {"ALS-XZ", 70, "r5c7-1", 0,
      R"(4 1 9 5 .67 2 3 .678 .78
       6 3 8 4 .179 .19 .79 5 2
@@ -343,7 +407,11 @@ const StepCase kSteps[] = {
       .138 4 .135 9 .18 7 6 2 .358
       5 .29 .1234 7 .389 .89 .1248 .148 6
       .19 7 6 2 .589 4 .158 3 .58
-      .23 8 .234 1 .35 6 .2457 9 .457)"},
+      .23 8 .234 1 .35 6 .2457 9 .457)",
+     "ALS-XZ: set A, r8c5, r8c7 and r8c9 in row 8 (holding 1, 5, 8 and 9), and set B, r5c6 and "
+     "r7c6 in column 6 (holding 1, 8 and 9), each hold one digit more than they have cells; 9 "
+     "cannot be in both, as every 9 of A sees every 9 of B, so A or B holds all its other "
+     "digits: 1 is in A or in B, and no cell that sees every 1 of both sets can hold it."},
     // The chains held back, the static forcing chains find what the Alternating Inference Chain found.
     {"Forcing Chain", 77, "r5c3-8", heldBack({T::XChain, T::XYChain, T::Aic, T::AlsXz}),
      R"(.49 .459 .4569 .257 3 1 8 .2467 .4579
@@ -354,7 +422,10 @@ const StepCase kSteps[] = {
       .4789 .249 3 .278 .58 6 .459 .48 1
       .47 .345 .457 .13 .128 .238 .24 9 6
       .189 .349 .489 6 7 .23 .124 5 .48
-      .18 6 2 9 4 5 .13 .1378 .378)"},
+      .18 6 2 9 4 5 .13 .1378 .378)",
+     "Forcing Chain: if r5c3 is 8, then r5c3 is not 7, r4c3 is not 8, r5c6 is 7, r4c3 is 9, "
+     "r5c6 is not 9 and r4c6 is not 9, so 9 has no place left in column 6: a contradiction; so "
+     "r5c3 cannot hold 8."},
     {"Unit Forcing Chain", 82, "r9c4-3", 0,
      R"(7 5 9 .134 .134 8 6 2 .134
       4 6 3 5 .19 2 7 8 .19
@@ -364,7 +435,10 @@ const StepCase kSteps[] = {
       .39 8 6 2 .359 .359 1 4 7
       8 .39 7 6 2 .359 .3459 1 .349
       6 4 1 8 .3579 .359 2 .3579 .39
-      .39 2 5 .139 .1379 4 8 .379 6)"},
+      .39 2 5 .139 .1379 4 8 .379 6)",
+     "Unit Forcing Chain: 3 goes in r6c6, r7c6 or r8c6 in column 6; if r6c6 is 3, then r6c1 is "
+     "not 3, r9c1 is 3 and r9c4 is not 3; if r7c6 is 3, then r9c4 is not 3; if r8c6 is 3, then "
+     "r9c4 is not 3; either way r9c4 cannot hold 3."},
     {"Cell Forcing Chain", 84, "r1c2-9", 0,
      R"(.356 .389 1 7 .689 .569 .356 2 4
       .3567 .2359 .2569 .159 .169 4 .3567 .379 8
@@ -374,7 +448,11 @@ const StepCase kSteps[] = {
       9 .358 .458 2 .47 .57 .3678 1 .367
       8 .29 3 4 5 .179 .27 6 .17
       1 .259 .24569 3 .6789 .679 .2578 .48 .57
-      .456 7 .456 .18 .168 2 9 .348 .135)"},
+      .456 7 .456 .18 .168 2 9 .348 .135)",
+     "Cell Forcing Chain: r8c2 holds 2, 5 or 9; if r8c2 is 2, then r7c2 is not 2, r7c2 is 9 and "
+     "r1c2 is not 9; if r8c2 is 5, then r8c9 is not 5, r8c9 is 7, r7c7 is not 7, r7c7 is 2, "
+     "r7c2 is not 2, r7c2 is 9 and r1c2 is not 9; if r8c2 is 9, then r1c2 is not 9; either way "
+     "r1c2 cannot hold 9."},
     {"Dynamic Forcing Chain", 88, "r9c2-7", 0,
      R"(4 .79 6 2 1 .78 3 .789 5
       .2357 .235 .579 .36 .578 4 .12789 .1689 .1269
@@ -384,7 +462,10 @@ const StepCase kSteps[] = {
       .1258 .245 .458 7 .2458 3 6 .1589 .1249
       .378 1 .789 4 6 .79 5 2 .39
       .35 .345 .4579 8 .257 .1279 .179 .1679 .1369
-      6 .579 2 .15 3 .1579 4 .179 8)"},
+      6 .579 2 .15 3 .1579 4 .179 8)",
+     "Dynamic Forcing Chain: if r9c2 is 7, then r7c1 is not 7, r7c3 is not 7, r8c3 is not 7, "
+     "r7c6 is 7, r2c3 is 7, r1c6 is not 7, r3c6 is not 7 and r2c5 is not 7, so 7 has no place "
+     "left in box 2: a contradiction; so r9c2 cannot hold 7."},
 };
 
 // A symmetry of the board that keeps every rule: the bands shifted down and the stacks shifted
@@ -507,6 +588,7 @@ TEST(SolverSteps, EachTechniqueIsTheSimplestStepOfItsPosition) {
     EXPECT_EQ(step->score, c.score);
     EXPECT_EQ(solver::conclusionText(*step), c.conclusions);
     EXPECT_EQ(solver::describe(*step).rfind(std::string(c.technique) + ": ", 0), 0u) << solver::describe(*step);
+    EXPECT_EQ(solver::describe(*step), c.sentence);
     EXPECT_FALSE(step->pattern.empty());
 
     // Applying it changes exactly what it concludes: each conclusion was still open.

@@ -207,7 +207,9 @@ TEST_F(ExplainWindow, TheTintCoversTheStepsUnitsAndCellsInEveryBox) {
     bool expected[81] = {};
     for (int i = 0; i < 81; ++i) {
       const int r = i / 9, c = i % 9, box = 3 * (r / 3) + c / 3;
-      for (std::uint8_t u : step.units) {
+      std::vector<std::uint8_t> units = step.units;
+      units.insert(units.end(), step.targets.begin(), step.targets.end());
+      for (std::uint8_t u : units) {
         expected[i] = expected[i] || (u < 9 ? r == u : u < 18 ? c == u - 9 : box == u - 18);
         offDiagonal = offDiagonal || (u >= 18 && (u - 18) % 4 != 0);
       }
