@@ -2,6 +2,9 @@
 // cell and never stored in it: a plain function of the explanation, tested without a window.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "core/Hints.h"
 #include "solver/Explain.h"
 
@@ -20,14 +23,36 @@ struct CellOverlay {
   core::HintMask off = 0;         // chain links taken as false (the second colour)
   core::HintMask removed = 0;     // candidates the step removes: struck out
   int placed = 0;                 // the value the step places here
+  // A value that rules a place out for a single: the cell's value is marked.
+  bool witness = false;
 
   bool operator==(const CellOverlay& o) const {
     return role == o.role && candidates == o.candidates && pattern == o.pattern && on == o.on && off == o.off &&
-           removed == o.removed && placed == o.placed;
+           removed == o.removed && placed == o.placed && witness == o.witness;
+  }
+};
+
+// One link of a chain as the board draws it: a line from candidate to candidate, solid for a
+// strong link and dashed for a weak one, in its branch's colour; a nested branch's links
+// dotted.
+struct ChainLine {
+  std::uint8_t fromCell, fromDigit, toCell, toDigit;
+  bool strong = false;
+  bool nested = false;
+  int branch = 0;  // 0, 1, ...: which branch of a forcing chain
+  bool operator==(const ChainLine& o) const {
+    return fromCell == o.fromCell && fromDigit == o.fromDigit && toCell == o.toCell && toDigit == o.toDigit &&
+           strong == o.strong && nested == o.nested && branch == o.branch;
   }
 };
 
 // Every cell's overlay for `e`: the units a step rests on and those it clears in a pale tint, the cells it rests
 // on and the cells it changes in their colours (what a step changes shows over what it rests
 // on, which shows over its units), the candidates it involves, and a mistake's cells.
+// For a single, the values that rule out the other places of its unit (or the other digits of
+// its cell) are marked as witnesses.
 void explainOverlays(const solver::Explanation& e, CellOverlay (&out)[core::N][core::N]);
+
+// The lines of the step's chains: every link of every branch, and of the branches their links
+// rest on. None for a step without chains.
+std::vector<ChainLine> explainLines(const solver::Explanation& e);

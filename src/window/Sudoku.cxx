@@ -107,7 +107,7 @@ Sudoku::Sudoku()
   menubar_ = new Fl_Menu_Bar(0, 0, 480, 25);
   menubar_->menu(items);
 
-  grid_ = new Fl_Group(0, 25, 480, 480);
+  grid_ = new BoardView(0, 25, 480, 480);
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
       Fl_Group* box = new Fl_Group(160 * j, 25 + 160 * i, 160, 160);
@@ -130,6 +130,7 @@ Sudoku::Sudoku()
     }
   }
   grid_->end();
+  grid_->cells(grid_cells_);
   end();
 
   // Desktops match the window to the game's desktop entry by this class (its StartupWMClass);

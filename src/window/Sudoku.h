@@ -28,6 +28,7 @@
 #include "solver/Explain.h"
 #include "solver/GradedGenerator.h"
 #include "window/BackgroundWork.h"
+#include "window/BoardView.h"
 #include "window/ExplainOverlay.h"
 #include "window/ExplainStrip.h"
 #include "window/GameSession.h"
@@ -238,8 +239,9 @@ class Sudoku : public Fl_Window {
   // The highlights go and the board is drawn as the model has it.
   void dismissExplanation();
   const solver::Explanation& explanation() const { return explanation_; }
-  // What each cell draws over its model cell.
+  // What each cell draws over its model cell, and the chains drawn over the board.
   const CellOverlay (&overlays() const)[9][9] { return overlays_; }
+  const std::vector<ChainLine>& chainLines() const { return grid_->lines(); }
   // The text of the strip: the sentence, then the puzzle's grade (or that it is being worked
   // out: it follows when it is known).
   std::string explanationText();
@@ -343,7 +345,7 @@ class Sudoku : public Fl_Window {
   // Owned parts and child widgets.
   SudokuSound* sound_;
   Fl_Menu_Bar* menubar_ = nullptr;
-  Fl_Group* grid_;
+  BoardView* grid_;
   Fl_Group* grid_groups_[3][3];
   SudokuCell* grid_cells_[9][9];
 

@@ -63,6 +63,13 @@ void SudokuCell::draw() {
     fl_color(text);
     fl_font(FL_HELVETICA_BOLD, h() - 10);
     fl_draw(digit, x(), y(), w(), h(), FL_ALIGN_CENTER);
+    // A value that rules out a place of a single: ringed in the step's blue.
+    if (overlay_ && overlay_->witness) {
+      fl_color(fl_rgb_color(0, 60, 200));
+      fl_line_style(FL_SOLID, 2);
+      fl_arc(x() + 4, y() + 4, w() - 8, h() - 8, 0, 360);
+      fl_line_style(0);
+    }
   }
   // An explanation draws the candidates of the cells a step rests on or changes, as the step
   // sees them (the player's marks, less the digits a peer holds, or every candidate of a cell

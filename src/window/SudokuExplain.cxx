@@ -30,6 +30,7 @@ void Sudoku::explainNext() {
   if (found.kind == solver::ExplainKind::Stopped || closing_) return;
   explanation_ = std::move(found);
   explainOverlays(explanation_, overlays_);
+  grid_->lines(explainLines(explanation_));
   // The strip under the board where the text shows, wrapped at its width; a text longer than
   // the strip scrolls (its scroll bar, the mouse wheel, Page Up and Down). Made at the first
   // explanation of a shown window: it measures its text on the display.
@@ -75,6 +76,7 @@ void Sudoku::dismissExplanation() {
   explaining_ = false;
   for (auto& line : overlays_)
     for (CellOverlay& o : line) o = CellOverlay();
+  grid_->lines({});
   if (explain_box_) explain_box_->hide();
   makeExplainRoom(false);
   layoutBoard();

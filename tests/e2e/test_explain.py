@@ -122,5 +122,46 @@ class Explain(GameTest):
             self.assertEqual(g.quit(), 0)
             self.assertEqual(g.prefs()["state0.1"], 2)
 
+    def test_a_chain_is_drawn_across_the_board_and_a_single_is_not(self):
+        # Rated 7.2: its first step is a Hidden Single, its 19th an Alternating Inference Chain
+        # from r5c3 across the box border to r5c6 (see sudoku-core explain).
+        puzzle = "....318...7..9....28.......6..4..7..5.......2..3..6..1.......96....7..5...294...."
+
+        def gaps(g, shot):
+            """The pixels between the boxes: frames that no cell covers, where only a line can
+            change anything."""
+            wx, wy, _, _ = g.geometry()
+            left, top, _ = g.board_box()
+            strips = []
+            for edge in (155, 315):
+                strips += shot.region(wx + left + edge, wy + top, 10, 480)
+                strips += shot.region(wx + left, wy + top + edge, 480, 10)
+            return strips
+
+        def changed(before, after):
+            return sum(1 for a, b in zip(before, after) if a != b)
+
+        with Game(prefs={"hassound": 0}) as g:
+            g.answer("ctrl+i", puzzle)
+            before = gaps(g, g.shot())
+            g.key("ctrl+e")
+            time.sleep(0.3)
+            g.strip = 96
+            self.assertEqual(changed(before, gaps(g, g.shot())), 0)  # a single: no line
+            g.key("Escape")
+            g.strip = 0
+            for _ in range(18):
+                g.key("ctrl+e", "ctrl+e")
+            before = gaps(g, g.shot())
+            g.key("ctrl+e")
+            time.sleep(0.3)
+            g.strip = 96
+            shot = g.shot()
+            if os.environ.get("SUDOKU_E2E_SHOTS"):
+                shot.save_png(os.path.join(os.environ["SUDOKU_E2E_SHOTS"], "chain.png"), g.geometry())
+            self.assertGreater(changed(before, gaps(g, shot)), 10)
+            self.assertEqual(g.quit(), 0)
+
+
 if __name__ == "__main__":
     unittest.main()

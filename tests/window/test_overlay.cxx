@@ -55,3 +55,53 @@ TEST(ExplainOverlay, UnitsCellsAndCandidatesOfAStep) {
   EXPECT_EQ(out[8][8].role, CellOverlay::kMistake);
   EXPECT_TRUE(out[6][3] == CellOverlay());
 }
+
+// A chain's links become lines, strong ones solid and weak ones dashed, each branch its own,
+// with the links of the branches they rest on; a single draws none but marks the values that
+// rule out the other places.
+TEST(ExplainOverlay, ChainsBecomeLinesAndSinglesMarkTheirWitnesses) {
+  solver::Explanation e;
+  e.kind = solver::ExplainKind::Step;
+  e.step.technique = solver::Technique::ForcingChain;
+  solver::Branch a, b, inner;
+  a.assumption = {0, 5, true};
+  solver::Link weak{{0, 5, true}, {1, 5, false}, solver::LinkKind::UnitWeak, 0, -1};
+  solver::Link strong{{1, 5, false}, {1, 7, true}, solver::LinkKind::CellStrong, 0, -1};
+  a.links = {weak, strong};
+  b.assumption = {0, 5, false};
+  inner.assumption = {2, 3, true};
+  inner.links = {{{2, 3, true}, {2, 4, false}, solver::LinkKind::CellWeak, 0, -1}};
+  b.nested = {inner};
+  b.links = {{{0, 5, false}, {2, 3, false}, solver::LinkKind::Nested, 0, 0}};
+  e.step.branches = {a, b};
+  const std::vector<ChainLine> lines = explainLines(e);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_FALSE(lines[0].strong);
+  EXPECT_TRUE(lines[1].strong);
+  EXPECT_EQ(lines[0].branch, 0);
+  EXPECT_EQ(lines[2].branch, 1);  // the nested branch's link, in its branch's colour
+  EXPECT_TRUE(lines[2].nested);
+  EXPECT_EQ(lines[1].fromCell, 1);
+  EXPECT_EQ(lines[1].toDigit, 7);
+
+  // A hidden single of 3 in box 1 at r2c1: the 3 in r1c5 rules out row 1, the 3 in r6c3
+  // column 3; the other cells of the box hold values.
+  solver::Explanation single;
+  single.kind = solver::ExplainKind::Step;
+  single.step.technique = solver::Technique::HiddenSingle;
+  single.step.placed = {{9, 3, solver::Role::Pattern}};
+  single.step.units = {18};
+  ASSERT_TRUE(solver::positionFromText(
+      std::string("....3....") + ".7......." + "28......." + "........." + "........." +
+      "..3......" + "........." + "........." + ".........",
+      single.position));
+  EXPECT_TRUE(explainLines(single).empty());
+  CellOverlay out[9][9];
+  explainOverlays(single, out);
+  EXPECT_TRUE(out[0][4].witness);  // r1c5
+  EXPECT_TRUE(out[5][2].witness);  // r6c3
+  int witnesses = 0;
+  for (const auto& row : out)
+    for (const CellOverlay& o : row) witnesses += o.witness;
+  EXPECT_EQ(witnesses, 2);
+}
