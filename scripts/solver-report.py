@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """How the technique solver grades the rated puzzles: per rating, how many it solves without
 guessing and its scores; then the Spearman rank correlation (ties averaged) between its
-scores and the ratings. A stuck puzzle scores 10.0, above every solved one.
+scores and the ratings. A stuck puzzle scores 12.0, above every solved one.
 
 Usage: scripts/solver-report.py [SUDOKU_CORE [RATED_TSV]]
   (defaults: build/sudoku-core and tests/data/rated-puzzles.tsv)

@@ -57,7 +57,7 @@ int usage() {
                "                                whose marks leave out a value its cells need: one\n"
                "                                line on standard error saying which, exit status 2\n"
                "  grade [BOARD...]              per board \"<score>\\t<grade>\\t<hardest technique>\"\n"
-               "                                (\"10.0\\tBeyond Impossible\\tstuck\" when the\n"
+               "                                (\"12.0\\tBeyond Impossible\\tstuck\" when the\n"
                "                                techniques cannot finish it); the board's values\n"
                "                                with fresh candidates. Without BOARD, one board a\n"
                "                                line from standard input. A board that cannot be\n"

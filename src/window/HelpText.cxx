@@ -46,19 +46,29 @@ unique hints, promoting or degrading a cell, and the like), each as one step how
 it changed. Undo brings back the values, hints and unique-hint marks exactly as they were. A
 new, typed-in or loaded puzzle, and the start of the game, begin with nothing to undo.</p>
 <p>Stuck? <b>Ctrl+E</b> explains the next step. The cells it rests on turn pale blue (the
-rows, columns and boxes it looks at paler still), the cells it changes pale orange, and their
-candidates are drawn: in blue those the step rests on, struck out in red those it removes, and
-boxed in green the value it places. A line under the board names the technique and says why
-it works, together with the grade of the puzzle and its hardest technique. Press <b>Ctrl+E</b>
-again to carry the step out, as one move that <b>Ctrl+Z</b> takes back; a removal writes the
-cell's candidates as hints first when it had none. <b>Escape</b>, a click or any other key
-puts the board back as it was, and the key or click then does what it always does.</p>
+rows, columns and boxes it rests on or clears paler still), the cells it changes pale orange,
+and their candidates are drawn: in blue those the step rests on, ringed in red those it
+removes, and boxed in green the value it places. A chain is drawn link by link from candidate
+to candidate: a strong link (one of the two must be true) as a solid line, a weak link (both
+cannot be true) dashed, a nested chain dotted, and each branch of a forcing chain in a colour of
+its own. For a single, the values that rule out the other places are ringed. Your own values
+and hints stay drawn under it all.</p>
+<p>The window grows by a strip under the board, so the board stays where it is (on a screen
+without room the board makes room once). The strip names the technique and says why it
+works, whole, with every link of every chain; <b>Page Up</b>, <b>Page Down</b>, the mouse wheel
+or the scroll bar move through a long one. The grade of the puzzle and its hardest technique
+follow as soon as they are worked out. Press <b>Ctrl+E</b> again to carry the step out, as one
+move that <b>Ctrl+Z</b> takes back; a removal writes the cell's candidates as hints first when
+it had none. <b>Escape</b>, a click or any other key puts the board back as it was, and the
+key or click then does what it always does. A search that takes more than a moment shows a
+small window with Cancel.</p>
 <p>A cell's candidates are your hints when it has some, otherwise every number its row,
 column and box allow. Your values and hints are checked first: when one of them cannot be
-right, Ctrl+E shows that cell and says what is wrong instead of a step. When the puzzle has
-more than one solution, Ctrl+E explains only what holds for every solution, and where
-reasoning ends it offers one cell's value from the remembered solution, which Ctrl+E again
-puts in.</p>
+right, Ctrl+E shows that cell and says what is wrong instead of a step, and Ctrl+E again
+mends it as one move: a wrong value is cleared, and hints that leave out what the cell needs
+get back every number its row, column and box allow. When the puzzle has more than one
+solution, Ctrl+E explains only what holds for every solution, and where reasoning ends it
+offers one cell's value from the remembered solution, which Ctrl+E again puts in.</p>
 <p>The game in progress is kept as you play, a moment after every change, and when you quit;
 it comes back the next time you start Sudoku, together with all your settings and the size
 and place of the window. Only one copy of Sudoku plays at a time: a second one started while
