@@ -3,7 +3,8 @@
 // time, and per puzzle whether it was solved, its steps, how many were nested forcing chains,
 // the deepest nesting a chain used, the longest chain (links, nested ones counted), the time
 // of the whole path and of its slowest step, against the targets (a whole path under 10 s and
-// a step under 2 s, on one core: the thread's CPU time). Each chain is replayed afterwards,
+// a step under 2 s, on one core: the thread's CPU time). Each chain step is replayed afterwards
+// (its branches link by link, and what they conclude),
 // outside the times. Prints figures, never fails.
 // Usage: bench_nested [FILE]
 #include <algorithm>
@@ -13,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "solver/ChainReplay.h"
 #include "solver/Solver.h"
 #include "support/BenchClock.h"
+#include "support/ChainFaults.h"
 #include "support/TestData.h"
 
 namespace {
@@ -90,12 +91,13 @@ int main(int argc, char** argv) {
     }
     const double whole = cpuMs() - c0, wall = wallMs() - w0;
     int deepest = 0, longest = 0, bad = 0;
-    for (const auto& [before, step] : nestedSteps)
+    for (const auto& [before, step] : nestedSteps) {
       for (const solver::Branch& b : step.branches) {
         deepest = std::max(deepest, depth(b));
         longest = std::max(longest, links(b));
-        bad += !solver::replayBranch(before, b);
       }
+      bad += !testsupport::chainFaults(before, step).empty();
+    }
     const bool solved = p.full();
     solvedCount += solved;
     wholeMet += whole < kWholeTargetMs;
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
                 bad ? "FAILED" : "ok");
     std::fflush(stdout);
   }
-  std::printf("\nsolved %d of %zu, deepest nesting %d, chains that failed their replay %d\n", solvedCount, all.size(),
+  std::printf("\nsolved %d of %zu, deepest nesting %d, chain steps that failed their replay %d\n", solvedCount, all.size(),
               deepestOfAll, replayFailures);
   std::printf("whole path: worst %.2f s, target < 10 s %s (%d of %zu)\n", worstWhole / 1000,
               wholeMet == static_cast<int>(all.size()) ? "met" : "MISSED", wholeMet, all.size());

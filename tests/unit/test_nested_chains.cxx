@@ -12,6 +12,7 @@
 #include "solver/Describe.h"
 #include "solver/Solver.h"
 #include "solver/SolverDetail.h"
+#include "support/ChainFaults.h"
 
 namespace {
 
@@ -160,8 +161,9 @@ TEST(NestedChains, ReplayAcceptsSoundBranchesAndTurnsAwayBrokenOnes) {
 }
 
 // One of the hardest puzzles known, which every technique below the nested chains leaves
-// stuck: solved to the end, each nested step stating a branch that replays from its position
-// and concludes the opposite of its assumption, and every step true to the solution.
+// stuck: solved to the end, every chain step's branches replaying from its position and
+// concluding what the step does, each nested step's branch concluding the opposite of its
+// assumption, and every step true to the solution.
 TEST(NestedChains, FinishTheHardestPuzzlesWithChainsThatReplay) {
   const std::string puzzle = "1...........1..37.....42..1.6.....9.7..2.9..33..4....72..3....4..7...5....8......";
   solver::Position start;
@@ -182,8 +184,9 @@ TEST(NestedChains, FinishTheHardestPuzzlesWithChainsThatReplay) {
   while (std::optional<solver::Step> step = solver::nextStep(p, options)) {
     for (const solver::StepCandidate& v : step->placed) EXPECT_EQ(count.solution[v.cell / 9][v.cell % 9], v.digit);
     for (const solver::StepCandidate& v : step->removed) EXPECT_NE(count.solution[v.cell / 9][v.cell % 9], v.digit);
+    SCOPED_TRACE(solver::describe(*step));
+    EXPECT_EQ(testsupport::chainFaults(p, *step), "");
     if (step->technique == solver::Technique::NestedForcingChain) {
-      SCOPED_TRACE(solver::describe(*step));
       ++nestedSteps;
       EXPECT_GE(step->score, 95);
       EXPECT_LT(step->score, 120);
