@@ -11,6 +11,21 @@ namespace solver {
 using core::kCells;
 using core::kUnits;
 
+// The number of bits set. The game is built for every x86-64 processor, and the first of them
+// lack a population-count instruction, so the compiler's built-in becomes a call into its
+// support library: a quarter of the solver's instructions went there. This sum of bit fields
+// is a dozen instructions in line; a build for processors that have the instruction uses it.
+constexpr int bitsIn(std::uint64_t x) {
+#ifdef __POPCNT__
+  return __builtin_popcountll(x);
+#else
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+  return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+#endif
+}
+
 struct CellSet {
   std::uint64_t lo = 0, hi = 0;  // cells 0..63, then 64..80
 
@@ -28,7 +43,7 @@ struct CellSet {
   }
   constexpr bool has(int c) const { return c < 64 ? (lo >> c) & 1u : (hi >> (c - 64)) & 1u; }
   constexpr bool empty() const { return (lo | hi) == 0; }
-  constexpr int count() const { return __builtin_popcountll(lo) + __builtin_popcountll(hi); }
+  constexpr int count() const { return bitsIn(lo) + bitsIn(hi); }
   constexpr int first() const {
     return lo ? __builtin_ctzll(lo) : hi ? 64 + __builtin_ctzll(hi) : -1;
   }

@@ -236,7 +236,7 @@ class Recorder {
         return false;
       }
       // A static branch takes only the strong links of the position itself.
-      const bool strong = dynamic_ || __builtin_popcount(p_.cand[cell]) == 2;
+      const bool strong = dynamic_ || bitsIn(p_.cand[cell]) == 2;
       if (!holds && left == 1 && strong &&
           !derive(f, queue, Node{u8(cell), u8(last), true}, LinkKind::CellStrong, id, 0, parents,
                   offFactsOfCell(f, cell, parents), end))

@@ -8,6 +8,7 @@
 
 #include "core/FastSolver.h"
 #include "core/Rules.h"
+#include "solver/CellSet.h"
 
 namespace solver {
 
@@ -139,7 +140,7 @@ Explanation offer(const Position& position, const Grid& solution, bool unique) {
   int best = -1, fewest = 10;
   for (int i = 0; i < kCells; ++i) {
     if (position.value[i]) continue;
-    const int n = __builtin_popcount(position.cand[i]);
+    const int n = bitsIn(position.cand[i]);
     if (n < fewest) {
       fewest = n;
       best = i;

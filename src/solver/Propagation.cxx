@@ -7,7 +7,6 @@
 namespace solver::detail {
 
 namespace {
-inline int popcount(unsigned m) { return __builtin_popcount(m); }
 inline int low(unsigned m) { return __builtin_ctz(m); }
 }  // namespace
 
@@ -41,7 +40,7 @@ bool Propagation::fail(const int* parents, int count) {
   for (int i = 0; i < count; ++i)
     for (int w = 0; w < kWords; ++w) a.w[w] |= anc_[parents[i]].w[w];
   int n = 0;
-  for (std::uint64_t x : a.w) n += __builtin_popcountll(x);
+  for (std::uint64_t x : a.w) n += bitsIn(x);
   contradictionWeight_ = n + 1;
   return false;
 }
@@ -67,7 +66,7 @@ bool Propagation::derive(int c, bool on, const int* parents, int count) {
   for (int i = 0; i < count; ++i)
     for (int w = 0; w < kWords; ++w) a.w[w] |= anc_[parents[i]].w[w];
   int n = 0;
-  for (std::uint64_t x : a.w) n += __builtin_popcountll(x);
+  for (std::uint64_t x : a.w) n += bitsIn(x);
   weight_[c] = static_cast<std::uint8_t>(n > 255 ? 255 : n);
   events_[eventCount_++] = c;
   return true;
@@ -110,7 +109,7 @@ bool Propagation::process(int c) {
   if (!fixed_[cell]) {
     const unsigned rest = cand_[cell];
     if (rest == 0 && dynamic) return fail(parents, offParents(cell, parents));
-    if (popcount(rest) == 1 && (dynamic || popcount(p_.cand[cell]) == 2)) {
+    if (bitsIn(rest) == 1 && (dynamic || bitsIn(p_.cand[cell]) == 2)) {
       const int n = offParents(cell, parents);
       if (!derive(candOf(cell, low(rest)), true, parents, n)) return false;
     }

@@ -47,7 +47,7 @@ int lengthBonus(int nodes) {
 }
 
 void startStep(Step& out, Technique t) {
-  out = Step();
+  if (out.technique != Technique::Count) out = Step();  // a finder's second try: start afresh
   out.technique = t;
   out.score = techniqueInfo(t).score;
 }

@@ -15,7 +15,7 @@
 
 namespace solver::detail {
 
-inline int bitCount(unsigned m) { return __builtin_popcount(m); }
+inline int bitCount(unsigned m) { return bitsIn(m); }
 inline int lowestBit(unsigned m) { return __builtin_ctz(m); }
 inline std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
 
