@@ -1,16 +1,21 @@
 // The technique solver on the rated puzzles of tests/data/rated-puzzles.tsv: Google Benchmark
 // times grading all of them and finding one step; then a summary times each puzzle and each
 // step on its own and prints the median and worst time to grade one puzzle, the steps per
-// second and the median time a step takes, against the targets. Prints figures, never fails.
+// second and the median time a step takes, against the targets; last, the time of the first
+// Ctrl+E (the explanation of a starting board) on each rated puzzle and each of the hardest
+// puzzles known (tests/data/extreme-puzzles.txt). Prints figures, never fails.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "solver/Explain.h"
 #include "solver/Solver.h"
+#include "support/Boards.h"
 #include "support/TestData.h"
 
 namespace {
@@ -129,6 +134,38 @@ void summary() {
 
 }  // namespace
 
+// The first Ctrl+E on a puzzle: the explanation of its starting board (the window draws it
+// at once, and the grade follows from a thread). On every rated puzzle, and on the starts of
+// the hardest puzzles known, where the step may be a long search of its own.
+void firstExplain() {
+  std::vector<double> times;
+  for (const testdata::RatedPuzzle& r : testdata::ratedPuzzles()) {
+    const core::Game game = testboards::game(r.puzzle, r.solution);
+    const Clock::time_point t = Clock::now();
+    benchmark::DoNotOptimize(solver::explainNext(game));
+    times.push_back(since(t));
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("\nthe first Ctrl+E, explaining the starting board\n");
+  std::printf("  rated puzzles, median     %10s\n", timeText(times[times.size() / 2]).c_str());
+  std::printf("  rated puzzles, worst      %10s  (target < 0.1 s)  %s\n", timeText(times.back()).c_str(),
+              times.back() < 0.1 ? "met" : "MISSED");
+  std::istringstream extreme(testdata::read("extreme-puzzles.txt"));
+  std::string line;
+  while (std::getline(extreme, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const core::Game game = testboards::game(line.substr(0, 81));
+    const Clock::time_point t = Clock::now();
+    const solver::Explanation e = solver::explainNext(game);
+    const double took = since(t);
+    const bool step = e.kind == solver::ExplainKind::Step;
+    const bool nested = step && e.step.technique == solver::Technique::NestedForcingChain;
+    std::printf("  hardest known, %-30s %10s  %s\n", step ? solver::techniqueInfo(e.step.technique).name : "(no step)",
+                timeText(took).c_str(), nested ? "(a nested chain: progress window after a moment)"
+                                               : took < 0.1 ? "(target < 0.1 s)  met" : "(target < 0.1 s)  MISSED");
+  }
+}
+
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -139,5 +176,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   summary();
+  firstExplain();
   return 0;
 }
