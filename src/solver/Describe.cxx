@@ -179,24 +179,29 @@ std::string conjugatePairsSentence(const Step& step) {
          " and no cell that sees both can.";
 }
 
-std::string xyWingSentence(const Step& step) {
+namespace {
+
+// "the pivot r1c1 holds 1 or 2, the pincer ... and the pincer ...": a wing's cells and what
+// each of them can hold.
+std::string wingCells(const Step& step) {
   const int pivot = step.cells.at(0), a = step.cells.at(1), b = step.cells.at(2);
-  const std::string z = digitList(step.digits);
   return "the pivot " + cellName(pivot) + " holds " + digitList(patternDigits(step, pivot), " or ") +
          ", the pincer " + cellName(a) + " holds " + digitList(patternDigits(step, a), " or ") + " and the pincer " +
-         cellName(b) + " holds " + digitList(patternDigits(step, b), " or ") +
-         "; whichever the pivot holds, one pincer holds " + z + ", so no cell that sees both pincers can hold " + z +
-         ".";
+         cellName(b) + " holds " + digitList(patternDigits(step, b), " or ");
+}
+
+}  // namespace
+
+std::string xyWingSentence(const Step& step) {
+  const std::string z = digitList(step.digits);
+  return wingCells(step) + "; whichever the pivot holds, one pincer holds " + z +
+         ", so no cell that sees both pincers can hold " + z + ".";
 }
 
 std::string xyzWingSentence(const Step& step) {
-  const int pivot = step.cells.at(0), a = step.cells.at(1), b = step.cells.at(2);
   const std::string z = digitList(step.digits);
-  return "the pivot " + cellName(pivot) + " holds " + digitList(patternDigits(step, pivot), " or ") +
-         ", the pincer " + cellName(a) + " holds " + digitList(patternDigits(step, a), " or ") + " and the pincer " +
-         cellName(b) + " holds " + digitList(patternDigits(step, b), " or ") +
-         "; whichever the pivot holds, one of the three holds " + z + ", so no cell that sees all three can hold " +
-         z + ".";
+  return wingCells(step) + "; whichever the pivot holds, one of the three holds " + z +
+         ", so no cell that sees all three can hold " + z + ".";
 }
 
 namespace {

@@ -128,6 +128,18 @@ bool findNakedSingle(const FinderArgs& a, Step& out) {
   return true;
 }
 
+// Digit d's places in unit `from` all lie in unit `clears` too, so d leaves the rest of
+// `clears`: the step of either kind of locked candidates, when it removes anything.
+bool lockedStep(const Survey& s, Step& out, Technique t, const CellSet& places, int d, int from, int clears) {
+  startStep(out, t);
+  if (!removeFrom(s, out, kTables.unitSet[clears].minus(kTables.unitSet[from]), 1u << d)) return false;
+  addPattern(out, places, 1u << d, s);
+  out.units = {u8(from)};
+  out.targets = {u8(clears)};
+  out.digits = 1u << d;
+  return true;
+}
+
 bool findLockedPointing(const FinderArgs& a, Step& out) {
   const Survey& s = a.s;
   for (int b = 18; b < kUnits; ++b)
@@ -137,14 +149,9 @@ bool findLockedPointing(const FinderArgs& a, Step& out) {
       const int first = inBox.first();
       for (int kind = 0; kind < 2; ++kind) {
         const int line = kTables.cellUnits[first][kind];
-        if ((inBox & kTables.unitSet[line]) != inBox) continue;
-        startStep(out, Technique::LockedPointing);
-        if (!removeFrom(s, out, kTables.unitSet[line].minus(kTables.unitSet[b]), 1u << d)) continue;
-        addPattern(out, inBox, 1u << d, s);
-        out.units = {u8(b)};
-        out.targets = {u8(line)};
-        out.digits = 1u << d;
-        return true;
+        if ((inBox & kTables.unitSet[line]) == inBox &&
+            lockedStep(s, out, Technique::LockedPointing, inBox, d, b, line))
+          return true;
       }
     }
   return false;
@@ -157,14 +164,8 @@ bool findLockedClaiming(const FinderArgs& a, Step& out) {
       const CellSet inLine = s.digitCells[d] & kTables.unitSet[line];
       if (inLine.count() < 2) continue;
       const int b = kTables.cellUnits[inLine.first()][2];
-      if ((inLine & kTables.unitSet[b]) != inLine) continue;
-      startStep(out, Technique::LockedClaiming);
-      if (!removeFrom(s, out, kTables.unitSet[b].minus(kTables.unitSet[line]), 1u << d)) continue;
-      addPattern(out, inLine, 1u << d, s);
-      out.units = {u8(line)};
-      out.targets = {u8(b)};
-      out.digits = 1u << d;
-      return true;
+      if ((inLine & kTables.unitSet[b]) == inLine && lockedStep(s, out, Technique::LockedClaiming, inLine, d, line, b))
+        return true;
     }
   return false;
 }
