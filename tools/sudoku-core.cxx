@@ -47,7 +47,7 @@ int usage() {
                "  load FILE                     the board of a game file, or the exact failure\n"
                "  print --kind 1|2|3 --size dot|normal|big BOARD\n"
                "                                the printable drawing (patterns from sudoku.ini)\n"
-               "  explain BOARD                 the solving path by human techniques, a line a\n"
+               "  explain [--upto TIER] BOARD   the solving path by human techniques, a line a\n"
                "                                step: \"<technique>: <conclusions> | <sentence>\",\n"
                "                                conclusions \"rRcC=D\" (place) or \"rRcC-D\" (remove);\n"
                "                                the candidates are the board's hints where a cell\n"
@@ -55,7 +55,9 @@ int usage() {
                "                                \"stuck\" (1). A board that cannot be read, breaks\n"
                "                                the rules, has no solution or more than one, or\n"
                "                                whose marks leave out a value its cells need: one\n"
-               "                                line on standard error saying which, exit status 2\n"
+               "                                line on standard error saying which, exit status 2;\n"
+               "                                --upto: only the techniques of TIER (Easy, Medium,\n"
+               "                                Hard, Impossible, Extreme) and those below it\n"
                "  grade [BOARD...]              per board \"<score>\\t<grade>\\t<hardest technique>\"\n"
                "                                (\"12.0\\tBeyond Impossible\\tstuck\" when the\n"
                "                                techniques cannot finish it); the board's values\n"
@@ -283,7 +285,15 @@ std::string puzzleProblem(const core::Board& board, core::Grid& solution) {
   return "";
 }
 
-int explain(const char* arg) {
+// The techniques above `tier`, as the solver's bits of techniques not to use.
+std::uint64_t techniquesAbove(solver::Tier tier) {
+  std::uint64_t bits = 0;
+  for (int t = 0; t < solver::kTechniqueCount; ++t)
+    if (solver::kTechniqueTable[t].tier > tier) bits |= std::uint64_t{1} << t;
+  return bits;
+}
+
+int explain(const char* arg, solver::Tier upto) {
   core::Game game;
   std::string problem = readBoardOrWhy(arg, game.board);
   core::Grid solution;
@@ -298,6 +308,7 @@ int explain(const char* arg) {
   }
   solver::SolverOptions options;
   options.unique = true;
+  options.disabled = techniquesAbove(upto);
   solver::Position position = solver::positionFromBoard(game.board);
   while (std::optional<solver::Step> step = solver::nextStep(position, options)) {
     std::printf("%s: %s | %s\n", solver::techniqueInfo(step->technique).name, solver::conclusionText(*step).c_str(),
@@ -405,10 +416,16 @@ int main(int argc, char** argv) {
     return print(std::atoi(kind), size, board);
   }
   if (command == "grade") return grade(argc, argv);
+  if (command == "explain" && argc == 5 && std::strcmp(argv[2], "--upto") == 0) {
+    for (int t = 0; t <= static_cast<int>(solver::Tier::Extreme); ++t)
+      if (std::strcmp(argv[3], solver::tierName(static_cast<solver::Tier>(t))) == 0)
+        return explain(argv[4], static_cast<solver::Tier>(t));
+    return usage();
+  }
   if (argc != 3) return usage();
   if (command == "import") return import(argv[2]);
   core::Board board;
-  if (command == "explain") return explain(argv[2]);
+  if (command == "explain") return explain(argv[2], solver::Tier::Extreme);
   if (command == "hints" || command == "unique" || command == "check" || command == "count" ||
       command == "load") {
     if (!readBoard(argv[2], board)) return 1;

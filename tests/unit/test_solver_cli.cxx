@@ -151,8 +151,24 @@ TEST(SolverCli, ExplainTakesThePlayersMarksAsCandidatesButChecksThem) {
   EXPECT_NE(runCore("explain " + kXWing).out.find("X-Wing"), std::string::npos);
 }
 
+// Where the techniques allowed end before the puzzle does, the path ends "stuck", exit
+// status 1: the X-Wing puzzle with the Easy or Medium techniques alone.
+TEST(SolverCli, ExplainUpToATierEndsStuckWhereItsTechniquesDo) {
+  for (const char* tier : {"Easy", "Medium"}) {
+    SCOPED_TRACE(tier);
+    const CoreRun run = runCore(std::string("explain --upto ") + tier + " " + kXWing);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.substr(run.out.size() - 7), "\nstuck\n") << run.out;
+    EXPECT_EQ(run.out.find("X-Wing"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+  }
+  const CoreRun hard = runCore("explain --upto Hard " + kXWing);
+  EXPECT_EQ(hard.status, 0);
+  EXPECT_EQ(hard.out, runCore("explain " + kXWing).out);
+  EXPECT_EQ(runCore("explain --upto Hardest " + kXWing).status, 2);
+}
+
 // A puzzle the techniques up to Impossible leave stuck is finished by nested forcing chains.
-// (No puzzle with one solution is known that ends "stuck", exit status 1, since then.)
 TEST(SolverCli, ExplainGoesOnWithNestedChainsWhereTheOthersEnd) {
   const CoreRun run = runCore("explain ....8..4....4..6.......6..1..27..5..4....1..7.3..6..9...65..7..8....2....9..1..3.");
   EXPECT_EQ(run.status, 0);
