@@ -28,6 +28,14 @@ std::string solutionLine(int n, const core::CountResult& r) {
   for (int i = 0; i < 81; ++i) line += static_cast<char>('0' + r.found[n - 1].grid[i / 9][i % 9]);
   return line + "\n";
 }
+// The message with its time as a quick count gives it: the time is whole seconds of the
+// clock, so a count of a few milliseconds that crosses a second's turn takes "0:00:01".
+std::string quickTime(std::string message) {
+  const std::string slow = "Time spend solving= 0:00:01";
+  const std::size_t at = message.find(slow);
+  if (at != std::string::npos) message.replace(at, slow.size(), "Time spend solving= 0:00:00");
+  return message;
+}
 }  // namespace
 
 class Counting : public GameTest {};
@@ -58,9 +66,9 @@ TEST_F(Counting, MessagesAndSolutionLinesAsTheSearchFindsThem) {
     EXPECT_EQ(out, lines);
     ASSERT_EQ(answers.messages.size(), 1u);
     if (c.message) {
-      EXPECT_EQ(answers.messages[0], c.message);
+      EXPECT_EQ(quickTime(answers.messages[0]), c.message);
     } else {
-      EXPECT_EQ(answers.messages[0], "NOT a real sudoku, there are at least 2 solutions ;(\n"
+      EXPECT_EQ(quickTime(answers.messages[0]), "NOT a real sudoku, there are at least 2 solutions ;(\n"
                                      "Time spend solving= 0:00:00\n done " +
                                          std::to_string(expect.checks) + " checks");
     }
