@@ -52,7 +52,7 @@ bool Propagation::derive(int c, bool on, const int* parents, int count) {
   const bool present = p_.cand[cell] & (1u << digit);
   if (status_[c] != 0 || (on && !present)) {
     // Both true and false, or true without being a candidate.
-    int both[48];
+    int both[48] = {};
     int n = 0;
     for (int i = 0; i < count && n < 47; ++i) both[n++] = parents[i];
     if (status_[c] != 0) both[n++] = c;
