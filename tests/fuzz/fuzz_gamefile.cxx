@@ -19,7 +19,6 @@ void checkShowable(const Board& board) {
       FUZZ_CHECK(cell.value >= 0 && cell.value <= 9);
       FUZZ_CHECK(!cell.given || (cell.value >= 1 && cell.value <= 9));
       FUZZ_CHECK((cell.hints & ~kAllHints) == 0);
-      FUZZ_CHECK(cell.unique == 0 && cell.shade == Shade::Base);
     }
 }
 

@@ -1,5 +1,5 @@
 // The typed puzzle string on arbitrary text: the input, NUL-terminated, is imported over a game
-// whose every cell carries hints, a unique mark and a highlight, which the import must clear.
+// whose every cell carries a value and hints, which the import must replace.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -17,8 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cell.value = (r + c) % 10;
     cell.given = (r * c) % 2 == 1;
     cell.hints = kAllHints;
-    cell.unique = 1 + (r + 2 * c) % 9;
-    cell.shade = Shade::Unique;
   });
   for (auto& line : game.solution)
     for (signed char& v : line) v = 7;
@@ -39,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(cell.value == expected);
       FUZZ_CHECK(cell.given == (cell.value != 0));
       FUZZ_CHECK(game.solution[r][c] == cell.value);
-      FUZZ_CHECK(cell.hints == 0 && cell.unique == 0 && cell.shade == Shade::Base);
+      FUZZ_CHECK(cell.hints == 0);
     }
   return 0;
 }

@@ -59,13 +59,23 @@ class Store {
   size_t size_, pos_ = 0;
 };
 
+// The check's findings name cells of the board, each once, in row order, and a board
+// called solved is full.
+void checkConflicts(const Board& board) {
+  const CheckResult check = checkBoard(board);
+  for (size_t i = 0; i < check.conflicts.size(); ++i) {
+    FUZZ_CHECK(check.conflicts[i] < N * N);
+    FUZZ_CHECK(i == 0 || check.conflicts[i - 1] < check.conflicts[i]);
+  }
+  FUZZ_CHECK(!check.solved || (check.complete && check.conflicts.empty()));
+}
+
 void checkInRange(const Game& game) {
   for (int r = 0; r < N; ++r)
     for (int c = 0; c < N; ++c) {
       const Cell& cell = game.board.cells[r][c];
       FUZZ_CHECK(cell.value >= 0 && cell.value <= 9);
       FUZZ_CHECK((cell.hints & ~kAllHints) == 0);
-      FUZZ_CHECK(cell.unique >= 0 && cell.unique <= 9);
       FUZZ_CHECK(game.solution[r][c] >= 0 && game.solution[r][c] <= 9);
     }
 }
@@ -82,16 +92,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(restored.noUserCell == !store.userCellRead);
   if (store.cellsRead < N * N) FUZZ_CHECK(game.solution[0][0] == 0);
 
-  checkBoard(game.board, false);
+  checkConflicts(game.board);
   fillHints(game.board);
   checkInRange(game);
+  int marks[N][N];
   signed char single[N * N];
-  showUniqueHints(game.board, single);
+  findUniqueHints(game.board, marks, single);
   for (signed char s : single) FUZZ_CHECK(s == -1 || (s >= 1 && s <= 9));
+  for (const auto& row : marks)
+    for (int m : row) FUZZ_CHECK(m >= 0 && m <= 9);
+  promoteUniqueHints(game.board, marks, true);
   checkInRange(game);
-  promoteUniqueHints(game.board, true);
-  checkInRange(game);
-  checkBoard(game.board, true);
+  checkConflicts(game.board);
 
   Grid values;
   game.board.values(values);
