@@ -22,6 +22,19 @@ CellSet cellsAt(int unit, unsigned positions) {
   return set;
 }
 
+// The step of a subset: `set`, in unit `u`, holds `digits` among its cells, which removes the
+// candidates `gone` from the cells `from`; false when there is nothing to remove.
+bool subsetStep(const Survey& s, Step& out, Technique t, int u, const CellSet& set, unsigned digits,
+                const CellSet& from, unsigned gone) {
+  startStep(out, t);
+  if (!removeFrom(s, out, from, gone)) return false;
+  addPattern(out, set, digits, s);
+  out.cells = cellsOf(set);
+  out.units.push_back(u8(u));
+  out.digits = digits;
+  return true;
+}
+
 bool nakedSubset(const FinderArgs& a, Step& out, int k, Technique t) {
   const Survey& s = a.s;
   for (int u : kBoxUnitsFirst) {
@@ -38,13 +51,7 @@ bool nakedSubset(const FinderArgs& a, Step& out, int k, Technique t) {
         set.add(items[chosen[i]]);
       }
       if (bitCount(digits) != k) return false;
-      startStep(out, t);
-      if (!removeFrom(s, out, (kTables.unitSet[u] & s.empty).minus(set), digits)) return false;
-      addPattern(out, set, digits, s);
-      out.cells = cellsOf(set);
-      out.units.push_back(u8(u));
-      out.digits = digits;
-      return true;
+      return subsetStep(s, out, t, u, set, digits, (kTables.unitSet[u] & s.empty).minus(set), digits);
     });
     if (found) return true;
   }
@@ -67,13 +74,7 @@ bool hiddenSubset(const FinderArgs& a, Step& out, int k, Technique t) {
       }
       if (bitCount(positions) != k) return false;
       const CellSet set = cellsAt(u, positions);
-      startStep(out, t);
-      if (!removeFrom(s, out, set, kAllHints & ~digits)) return false;
-      addPattern(out, set, digits, s);
-      out.cells = cellsOf(set);
-      out.units.push_back(u8(u));
-      out.digits = digits;
-      return true;
+      return subsetStep(s, out, t, u, set, digits, set, kAllHints & ~digits);
     });
     if (found) return true;
   }

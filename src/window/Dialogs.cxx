@@ -82,6 +82,14 @@ class CountWindow : public Fl_Window {
 };
 CountWindow* g_count = nullptr;
 
+// The progress window for work that counts nothing: what it is doing and for how long.
+bool workProgress(const char* doing, double seconds) {
+  if (!g_count) g_count = new CountWindow();
+  char line[96];
+  std::snprintf(line, sizeof line, "%s\u2026\n%.0f s so far", doing, seconds);
+  return g_count->display(line);
+}
+
 std::string vformat(const char* format, va_list args) {
   va_list copy;
   va_copy(copy, args);
@@ -202,33 +210,21 @@ void countProgressDone() {
 
 bool makeProgress(double seconds) {
   if (g_handler) return g_handler->makeProgress(seconds);
-  if (!g_count) g_count = new CountWindow();
-  char line[96];
-  std::snprintf(line, sizeof line, "Making a puzzle\u2026\n%.0f s so far", seconds);
-  return g_count->display(line);
+  return workProgress("Making a puzzle", seconds);
 }
 
 void makeProgressDone() {
-  if (g_handler) {
-    g_handler->makeProgressDone();
-    return;
-  }
+  if (g_handler) return g_handler->makeProgressDone();
   if (g_count) g_count->hide();
 }
 
 bool searchProgress(double seconds) {
   if (g_handler) return g_handler->searchProgress(seconds);
-  if (!g_count) g_count = new CountWindow();
-  char line[96];
-  std::snprintf(line, sizeof line, "Looking for the next step\u2026\n%.0f s so far", seconds);
-  return g_count->display(line);
+  return workProgress("Looking for the next step", seconds);
 }
 
 void searchProgressDone() {
-  if (g_handler) {
-    g_handler->searchProgressDone();
-    return;
-  }
+  if (g_handler) return g_handler->searchProgressDone();
   if (g_count) g_count->hide();
 }
 
