@@ -27,10 +27,7 @@ class Graded(GameTest):
             before = g.visible_windows()
             started = time.monotonic()
             g.key("ctrl+n")
-            question = g.new_window(before, "the new-puzzle question")
-            g.xdotool("windowfocus", "--sync", question, check=False)
-            g.xdotool("key", "Return")  # Start New Game
-            g.wait_closed(question)
+            g.dismiss(before, "the new-puzzle question")  # Return: "Start New Game"
             # No progress window: the puzzle shows at once.
             time.sleep(0.3)
             self.assertEqual(g.visible_windows(), before)
@@ -73,10 +70,7 @@ class Graded(GameTest):
                 f.write("[user]\nGraded=0\n")
             before = g.visible_windows()
             g.key("ctrl+n")
-            question = g.new_window(before, "the new-puzzle question")
-            g.xdotool("windowfocus", "--sync", question, check=False)
-            g.xdotool("key", "Return")  # Start New Game
-            g.wait_closed(question)
+            g.dismiss(before, "the new-puzzle question")  # Return: "Start New Game"
             plain = rows(g)
             # "Easy" against "Easy(50)" and so on; "User defined(28)" in both.
             self.assertEqual([graded[i] != plain[i] for i in range(5)], [True] * 4 + [False])
