@@ -61,13 +61,23 @@ Explanation clashingValues(const Board& board, const Grid& values, bool& found) 
       if (!board.cells[r][c].given && conflicts(values, r, c)) cells.push_back(static_cast<std::uint8_t>(cellOf(r, c)));
   found = !cells.empty();
   if (!found) return {};
-  const int first = cells.front();
-  const int v = values[rowOf(first)][colOf(first)];
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "Mistake: the %d in %s breaks a rule: its row, column or box holds %d twice.", v,
-                cellName(first).c_str(), v);
-  return wrongValuesMended(mistake(std::move(cells), text));
+  // Every value Ctrl+E again will clear is named.
+  auto valueAt = [&values](int cell) { return values[rowOf(cell)][colOf(cell)]; };
+  if (cells.size() == 1) {
+    const int v = valueAt(cells[0]);
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Mistake: the %d in %s breaks a rule: its row, column or box holds %d twice.", v,
+                  cellName(cells[0]).c_str(), v);
+    return wrongValuesMended(mistake(std::move(cells), text));
+  }
+  std::string named;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) named += i + 1 == cells.size() ? " and " : ", ";
+    named += "the " + std::to_string(valueAt(cells[i])) + " in " + cellName(cells[i]);
+  }
+  return wrongValuesMended(mistake(
+      std::move(cells), "Mistake: " + named + " break a rule: each shares its row, column or box with the same value."));
 }
 
 // The values that leave the puzzle without a solution.
@@ -135,8 +145,9 @@ Explanation wrongMarks(const Board& board, const Grid& values, const HintMask (&
       values);
 }
 
-// Where reasoning ends: the value of one cell, from `solution`.
-Explanation offer(const Position& position, const Grid& solution, bool unique) {
+// Where reasoning ends: the value of one cell, from `solution`: the game's remembered one, or
+// one the search found (a typed-in puzzle has none remembered until it is counted).
+Explanation offer(const Position& position, const Grid& solution, bool unique, bool remembered) {
   int best = -1, fewest = 10;
   for (int i = 0; i < kCells; ++i) {
     if (position.value[i]) continue;
@@ -161,8 +172,9 @@ Explanation offer(const Position& position, const Grid& solution, bool unique) {
   else
     std::snprintf(text, sizeof text,
                   "From here the puzzle has more than one solution: no reasoning can fill another "
-                  "cell. Ctrl+E again puts %d in %s, from the remembered solution.",
-                  digit, cellName(best).c_str());
+                  "cell. Ctrl+E again puts %d in %s, from %s.",
+                  digit, cellName(best).c_str(),
+                  remembered ? "the remembered solution" : "a solution found by search");
   e.sentence = text;
   return e;
 }
@@ -261,8 +273,8 @@ Explanation explainNext(const Game& game, const std::atomic<bool>* stop) {
   for (int i = 0; i < kCells; ++i) solution[rowOf(i)][colOf(i)] = marked.solution[rowOf(i)][colOf(i)];
   Grid remembered;
   for (int i = 0; i < kCells; ++i) remembered[rowOf(i)][colOf(i)] = game.solution[rowOf(i)][colOf(i)];
-  if (game.hasSolution && agrees(remembered, values, allowed)) return offer(position, remembered, options.unique);
-  return offer(position, solution, options.unique);
+  if (game.hasSolution && agrees(remembered, values, allowed)) return offer(position, remembered, options.unique, true);
+  return offer(position, solution, options.unique, false);
 }
 
 core::BoardMove moveOf(const Explanation& e) {

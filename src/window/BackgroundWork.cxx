@@ -3,6 +3,7 @@
 
 #include <FL/Fl.H>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -20,8 +21,9 @@ struct Done {
 };
 }  // namespace
 
-bool BackgroundWork::run(const std::function<void(const std::atomic<bool>& cancel)>& work,
-                         const std::function<bool(double seconds)>& progress) {
+BackgroundWork::Waited BackgroundWork::run(const std::function<void(const std::atomic<bool>& cancel)>& work,
+                                           const std::function<bool(double seconds)>& progress,
+                                           double progressAfter) {
   std::atomic<bool> cancel{false};
   Done done;
   std::thread worker([&] {
@@ -33,20 +35,22 @@ bool BackgroundWork::run(const std::function<void(const std::atomic<bool>& cance
   const auto start = std::chrono::steady_clock::now();
   {
     std::unique_lock<std::mutex> lock(done.mutex);
-    done.signal.wait_for(lock, std::chrono::milliseconds(kQuickMilliseconds), [&done] { return done.flag.load(); });
+    const int quick = std::min(kQuickMilliseconds, static_cast<int>(progressAfter * 1000));
+    done.signal.wait_for(lock, std::chrono::milliseconds(quick), [&done] { return done.flag.load(); });
   }
-  bool shown = false;
+  Waited waited;
   while (!done.flag.load()) {
-    Fl::wait(kPollSeconds);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (seconds >= kProgressAfterSeconds && !cancel.load()) {
-      shown = true;
+    if (seconds >= progressAfter && !cancel.load()) {
+      waited.shown = true;
       if (progress(seconds)) cancel.store(true);
     }
+    if (!done.flag.load()) Fl::wait(kPollSeconds);
   }
   worker.join();
   cancel_ = outer;
-  return shown;
+  waited.cancelled = cancel.load();
+  return waited;
 }
 
 void BackgroundWork::stop() {

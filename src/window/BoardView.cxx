@@ -18,9 +18,11 @@ void candidateCentre(const SudokuCell* cell, int digit, double& x, double& y) {
   y = cell->y() + pad + ch * ((digit - 1) / 3) + ch / 2.0;
 }
 
+// Blue, green, crimson and teal: told apart from each other and from the orange and violet of
+// the candidates a step takes as true and false.
 Fl_Color branchColour(int branch, bool nested) {
-  static const Fl_Color colours[] = {fl_rgb_color(0, 70, 170), fl_rgb_color(0, 120, 40), fl_rgb_color(150, 40, 140),
-                                     fl_rgb_color(160, 80, 0)};
+  static const Fl_Color colours[] = {fl_rgb_color(0, 70, 170), fl_rgb_color(0, 120, 40), fl_rgb_color(190, 0, 90),
+                                     fl_rgb_color(0, 120, 120)};
   const Fl_Color c = colours[branch % 4];
   return nested ? fl_color_average(c, FL_WHITE, 0.6f) : c;
 }

@@ -26,6 +26,12 @@ void ExplainStrip::show(const char* text) {
   scroll(0, 0);
 }
 
+void ExplainStrip::update(const char* text) {
+  const int top = mTopLineNum;
+  buffer_->text(text);
+  scroll(top, 0);
+}
+
 void ExplainStrip::page(bool down) {
   const int lines = std::max(1, mNVisibleLines - 1);
   scroll(std::max(0, mTopLineNum + (down ? lines : -lines)), 0);

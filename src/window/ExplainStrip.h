@@ -11,6 +11,8 @@ class ExplainStrip : public Fl_Text_Display {
   ~ExplainStrip() override;
   // Shows `text` from its first line.
   void show(const char* text);
+  // Shows `text`, which goes on from the text shown, where the reader has scrolled to.
+  void update(const char* text);
   using Fl_Text_Display::show;
   // Pages down (or up) by the lines the strip shows.
   void page(bool down);

@@ -47,11 +47,12 @@ it changed. Undo brings back the values, hints and unique-hint marks exactly as 
 new, typed-in or loaded puzzle, and the start of the game, begin with nothing to undo.</p>
 <p>Stuck? <b>Ctrl+E</b> explains the next step. The cells it rests on turn pale blue (the
 rows, columns and boxes it rests on or clears paler still), the cells it changes pale orange,
-and their candidates are drawn: in blue those the step rests on, ringed in red those it
-removes, and boxed in green the value it places. A chain is drawn link by link from candidate
-to candidate: a strong link (one of the two must be true) as a solid line, a weak link (both
-cannot be true) dashed, a nested chain dotted, and each branch of a forcing chain in a colour of
-its own. For a single, the values that rule out the other places are ringed. Your own values
+and their candidates are drawn: in blue those the step rests on, in orange those it takes as
+true and in violet those it takes as false (the two colours of a colouring, the ends of a
+chain), ringed in red those it removes, and boxed in green the value it places. A chain is
+drawn link by link from candidate to candidate: a strong link (one of the two must be true) as
+a solid line, a weak link (both cannot be true) dashed, a nested chain dotted, and each branch
+of a forcing chain in a colour of its own (blue, green, crimson, teal). For a single, the values that rule out the other places are ringed. Your own values
 and hints stay drawn under it all.</p>
 <p>The window grows by a strip under the board, so the board stays where it is (on a screen
 without room the board makes room once). The strip names the technique and says why it

@@ -186,6 +186,7 @@ Sudoku* Sudoku::gameOf(Fl_Widget* w) {
 }
 
 void Sudoku::resize(int x, int y, int w, int h) {
+  playerResized(w, h);
   Fl_Window::resize(x, y, w, h);
   layoutBoard();
   // The size kept is the one the player chose: the room an explanation added is not.
@@ -199,7 +200,7 @@ void Sudoku::layoutBoard() {
   // The board keeps the shape it has at its natural size (480 pixels a side): the largest
   // square under the menu bar, centred, every piece scaled from its natural place. Scaling
   // each edge from the natural one, not each size, leaves no gaps that drift.
-  const int strip = explaining_ ? kExplainHeight : 0;
+  const int strip = stripOpen_ ? kExplainHeight : 0;
   if (explain_box_) explain_box_->resize(0, h() - strip, w(), strip);
   const int side = std::max(1, std::min(w(), h() - kMenuHeight - strip));
   const int left = (w() - side) / 2;
@@ -342,13 +343,14 @@ int Sudoku::dispatch(int event) {
     return 1;
   }
   // The strip's own scroll bar and Page Up and Down scroll a long text; they keep it shown.
-  if (explaining_ && event == FL_PUSH && !(explain_box_ && Fl::event_inside(explain_box_))) dismissExplanation();
-  if (explaining_ && explain_box_ && event == FL_KEYBOARD &&
+  const bool open = explaining_ || stripOpen_;
+  if (open && event == FL_PUSH && !(explain_box_ && Fl::event_inside(explain_box_))) dismissExplanation();
+  if (open && explain_box_ && event == FL_KEYBOARD &&
       (Fl::event_key() == FL_Page_Up || Fl::event_key() == FL_Page_Down)) {
     explain_box_->page(Fl::event_key() == FL_Page_Down);
     return 1;
   }
-  if (explaining_ && event == FL_KEYBOARD && !modifierKey(Fl::event_key())) {
+  if (open && event == FL_KEYBOARD && !modifierKey(Fl::event_key())) {
     dismissExplanation();
     if (Fl::event_key() == FL_Escape) return 1;
   }

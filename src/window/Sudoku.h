@@ -201,6 +201,12 @@ class Sudoku : public Fl_Window {
   // Runs the count of `board` on a thread of its own while the event loop goes on, with the
   // progress window once it takes long; false when the player cancelled or a quit stopped it.
   bool countOffTheLoop(const int board[9][9], core::CountResult& result);
+  // Work on a thread while the event loop goes on, as an animation (busy): `progress` is asked
+  // once it takes `progressAfter` seconds and `done` takes its window away; the cell that had
+  // the keyboard has it again afterwards, whichever way the window went.
+  BackgroundWork::Waited offTheLoop(const std::function<void(const std::atomic<bool>& cancel)>& work,
+                                    const std::function<bool(double seconds)>& progress, void (*done)(),
+                                    double progressAfter = BackgroundWork::kProgressAfterSeconds);
   void toPuzzleCell();
   void toUserCell();
   static void ToPuzzleCell_cb(Fl_Widget* w, void* data);
@@ -233,11 +239,19 @@ class Sudoku : public Fl_Window {
   // the puzzle's grade, in a strip under the board; a second Ctrl+E applies it as one move.
   // Refused with the error beep during animations and counts.
   void explainNext();
+  // A step (or a mistake) is shown on the board.
   bool explaining() const { return explaining_; }
-  // Puts the step shown into effect as one move, then takes the explanation away.
+  // The strip is there: from the first Ctrl+E until explaining ends.
+  bool stripOpen() const { return stripOpen_; }
+  // Puts the step shown into effect as one move; its highlights go, the strip stays.
   void applyExplanation();
-  // The highlights go and the board is drawn as the model has it.
+  // Explaining ends: the highlights and the strip go and the board is drawn as the model has it.
   void dismissExplanation();
+  // The strip's text after a step was carried out.
+  static constexpr const char* kAppliedText = "Done. Ctrl+E shows the next step; Escape closes this strip.";
+  // How long a search for the next step runs before its progress window shows (tests
+  // shorten it).
+  void searchProgressAfter(double seconds) { searchProgressAfter_ = seconds; }
   const solver::Explanation& explanation() const { return explanation_; }
   // What each cell draws over its model cell, and the chains drawn over the board.
   const CellOverlay (&overlays() const)[9][9] { return overlays_; }
@@ -362,13 +376,22 @@ class Sudoku : public Fl_Window {
   // The explanation shown (Ctrl+E): the step, the overlays the cells draw and the strip with
   // its text; the grade, worked out on a thread. Never persisted.
   bool explaining_ = false;
+  bool stripOpen_ = false;
   solver::Explanation explanation_;
   CellOverlay overlays_[9][9];
   ExplainStrip* explain_box_ = nullptr;
-  // How much the window grew to make room for the strip, given back when it goes.
+  double searchProgressAfter_ = BackgroundWork::kSearchProgressAfterSeconds;
+  // How much the window grew to make room for the strip, given back when it goes, and the
+  // size it grew to: another size is the player's own.
   int grown_ = 0;
+  int grownTo_[2] = {0, 0};
   // Makes or gives back the strip's room.
   void makeExplainRoom(bool on);
+  void openStrip();
+  // The step's highlights go; the strip stays.
+  void clearStep();
+  // A size the player gave the window while the strip shows.
+  void playerResized(int w, int h);
   // The grade has come in: the strip shows it.
   void showGrade();
   PuzzleGrade grade_;

@@ -114,8 +114,8 @@ void SudokuCell::drawOverlay() {
     const int cx = x() + pad + cw * ((v - 1) % 3), cy = y() + pad + ch * ((v - 1) / 3);
     Fl_Color colour = fl_rgb_color(90, 90, 90);
     if (o.pattern & bit) colour = fl_rgb_color(0, 60, 200);
-    if (o.on & bit) colour = fl_rgb_color(0, 120, 0);
-    if (o.off & bit) colour = fl_rgb_color(150, 0, 150);
+    if (o.on & bit) colour = kOnColour;
+    if (o.off & bit) colour = kOffColour;
     if (o.removed & bit) colour = FL_RED;
     if (o.placed == v) {
       colour = fl_rgb_color(0, 120, 0);

@@ -49,6 +49,11 @@ class SudokuCell : public Fl_Widget {
   Fl_Color color() const;
   // The background of a cell with an explanation over it, by its role.
   static Fl_Color overlayColour(int role);
+  // The candidates a step takes as true and as false (a chain's ends, a colouring's two
+  // colours): orange and violet, hues far from the chains' branch colours (blue, green,
+  // crimson, teal), from the step's blue and red, and from the board's highlights.
+  static constexpr Fl_Color kOnColour = 0xC8500000;   // (200, 80, 0)
+  static constexpr Fl_Color kOffColour = 0x7828DC00;  // (120, 40, 220)
 
   int row() const { return row_; }
   int col() const { return col_; }

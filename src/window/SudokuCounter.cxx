@@ -155,17 +155,30 @@ bool Sudoku::countOffTheLoop(const int board[9][9], core::CountResult& result) {
   // A count can take longer than anyone waits: it runs on a thread of its own while the
   // toolkit goes on drawing the window and taking signals; commands wait for it (busy).
   std::atomic<uint64_t> checks{0};
-  BusyScope busy(this);
-  const bool shown = work_.run(
+  offTheLoop(
       [&](const std::atomic<bool>& cancel) {
         core::CountControl control;
         control.cancel = &cancel;
         control.checksSoFar = &checks;
         result = core::countSolutions(board, control);
       },
-      [&checks](double seconds) { return ui::countProgress(seconds, checks.load()); });
-  if (shown) ui::countProgressDone();
+      [&checks](double seconds) { return ui::countProgress(seconds, checks.load()); }, ui::countProgressDone);
   return !result.stopped;
+}
+
+BackgroundWork::Waited Sudoku::offTheLoop(const std::function<void(const std::atomic<bool>& cancel)>& work,
+                                          const std::function<bool(double seconds)>& progress, void (*done)(),
+                                          double progressAfter) {
+  BusyScope busy(this);
+  // A click on the progress window's Cancel gives that button the keyboard, and it keeps it
+  // after the window has gone: the keys typed next would reach no cell.
+  Fl_Widget* keys = Fl::focus();
+  const BackgroundWork::Waited waited = work_.run(work, progress, progressAfter);
+  if (waited.shown) {
+    done();
+    if (keys && contains(keys) && shown()) Fl::focus(keys);
+  }
+  return waited;
 }
 
 void Sudoku::afterPuzzleEdit() {

@@ -1,7 +1,9 @@
 // "Explain the next step" in the window: the solver finds it (solver/Explain), the overlay
 // says what each cell shows (ExplainOverlay), and a strip of text under the board gives the
 // sentence and the puzzle's grade (the board makes room for the strip, so nothing the step
-// involves is covered). Ctrl+E again applies it as one move; anything else dismisses it.
+// involves is covered). Ctrl+E again applies it as one move, and the strip and its room stay
+// for the next Ctrl+E: the board moves at most once while the player keeps explaining.
+// Escape, a click or any other key ends explaining.
 #include "window/Sudoku.h"
 
 #include "window/Dialogs.h"
@@ -9,6 +11,7 @@
 #include <FL/Fl.H>
 
 std::string Sudoku::explanationText() {
+  if (!explaining_) return kAppliedText;
   const std::string& mend = explanation_.mend;
   std::string grade = grade_.text(session_.model.board);
   if (grade.empty()) grade = "Puzzle grade: being worked out\u2026";
@@ -18,17 +21,17 @@ std::string Sudoku::explanationText() {
 void Sudoku::explainNext() {
   if (refuseWhileBusy()) return;
   // A search that takes long runs off the event loop, with the progress window and Cancel;
-  // Escape there, or a quit, ends it and nothing is shown.
+  // Cancel, Escape there, or a quit, ends it and nothing is shown.
   solver::Explanation found;
-  {
-    BusyScope busy(this);
-    const core::Game game = session_.model;
-    const bool shown = work_.run([&](const std::atomic<bool>& cancel) { found = solver::explainNext(game, &cancel); },
-                                 [](double seconds) { return ui::searchProgress(seconds); });
-    if (shown) ui::searchProgressDone();
-  }
-  if (found.kind == solver::ExplainKind::Stopped || closing_) return;
+  const core::Game game = session_.model;
+  const BackgroundWork::Waited waited =
+      offTheLoop([&](const std::atomic<bool>& cancel) { found = solver::explainNext(game, &cancel); },
+                 [](double seconds) { return ui::searchProgress(seconds); }, ui::searchProgressDone,
+                 searchProgressAfter_);
+  // Cancelled is cancelled, even when the search ended on its own in the meantime.
+  if (waited.cancelled || found.kind == solver::ExplainKind::Stopped || closing_) return;
   explanation_ = std::move(found);
+  explaining_ = true;
   explainOverlays(explanation_, overlays_);
   grid_->lines(explainLines(explanation_));
   // The strip under the board where the text shows, wrapped at its width; a text longer than
@@ -39,14 +42,21 @@ void Sudoku::explainNext() {
     add(explain_box_);
   }
   if (explain_box_) explain_box_->show(explanationText().c_str());
-  if (!explaining_) makeExplainRoom(true);
-  explaining_ = true;
-  if (explain_box_) explain_box_->show();
-  layoutBoard();
+  openStrip();
 }
 
 void Sudoku::showGrade() {
-  if (explaining_ && explain_box_) explain_box_->show(explanationText().c_str());
+  // The grade line comes after the sentence: the text grows at its end, and a player who
+  // scrolled keeps reading where they were.
+  if (explaining_ && explain_box_) explain_box_->update(explanationText().c_str());
+}
+
+void Sudoku::openStrip() {
+  if (stripOpen_ || !explain_box_) return;
+  stripOpen_ = true;
+  explain_box_->show();
+  makeExplainRoom(true);
+  layoutBoard();
 }
 
 void Sudoku::makeExplainRoom(bool on) {
@@ -57,37 +67,60 @@ void Sudoku::makeExplainRoom(bool on) {
     int sx, sy, sw, sh;
     Fl::screen_work_area(sx, sy, sw, sh, Fl::screen_num(x() + w() / 2, y() + h() / 2));
     if (y() + h() + kExplainHeight <= sy + sh) {
-      grown_ = kExplainHeight;
       // The window keeps the board's shape, which the strip's room would not: the window
       // manager is told of the taller window first.
       size_range(kMinWidth, kMinHeight + kExplainHeight, 0, 0, 5, 5, 0);
-      resize(x(), y(), w(), h() + kExplainHeight);
+      grown_ = kExplainHeight;
+      grownTo_[0] = w();
+      grownTo_[1] = h() + kExplainHeight;
+      resize(x(), y(), grownTo_[0], grownTo_[1]);
     }
   } else if (grown_) {
     const int grown = grown_;
     grown_ = 0;
-    resize(x(), y(), w(), h() - grown);
+    resize(x(), y(), w(), std::max(kMinHeight, h() - grown));
     size_range(kMinWidth, kMinHeight, 0, 0, 5, 5, 1);
   }
 }
 
-void Sudoku::dismissExplanation() {
-  if (!explaining_) return;
+void Sudoku::playerResized(int w, int h) {
+  // The strip's room was added to a size the player has now replaced with one of their own:
+  // that size is kept whole, and the board takes the strip's room back when it goes.
+  if (grown_ && (w != grownTo_[0] || h != grownTo_[1])) {
+    grown_ = 0;
+    size_range(kMinWidth, kMinHeight, 0, 0, 5, 5, 1);
+  }
+}
+
+void Sudoku::clearStep() {
   explaining_ = false;
   for (auto& line : overlays_)
     for (CellOverlay& o : line) o = CellOverlay();
   grid_->lines({});
-  if (explain_box_) explain_box_->hide();
-  makeExplainRoom(false);
+}
+
+void Sudoku::dismissExplanation() {
+  if (!explaining_ && !stripOpen_) return;
+  clearStep();
+  if (stripOpen_) {
+    stripOpen_ = false;
+    if (explain_box_) explain_box_->hide();
+    makeExplainRoom(false);
+  }
   layoutBoard();
 }
 
 void Sudoku::applyExplanation() {
   if (refuseWhileBusy()) return;
   const solver::Explanation e = explanation_;
-  dismissExplanation();
   const bool mending = e.kind == solver::ExplainKind::Mistake && !e.mend.empty();
-  if (e.kind != solver::ExplainKind::Step && e.kind != solver::ExplainKind::Offer && !mending) return;
+  if (e.kind != solver::ExplainKind::Step && e.kind != solver::ExplainKind::Offer && !mending) {
+    dismissExplanation();
+    return;
+  }
+  // The step goes from the board; the strip stays, ready for the next one.
+  clearStep();
+  if (explain_box_ && stripOpen_) explain_box_->show(kAppliedText);
   // The step is a move like a typed value: its values placed as the player's, its removals
   // taken from the pencil marks, then the follow-ups of the values placed. A mended mistake
   // is one too: a cleared value has the follow-ups of a cleared cell.

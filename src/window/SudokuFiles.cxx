@@ -21,8 +21,10 @@ namespace {
 constexpr const char* kExamplePuzzle =
     ".1......9...3..8........6......124..7.3......5........8..6.........4..2....7...5.";
 // A game file with a line that is not a cell line: the file, the line's number and its text.
+// The number is the one the design prints on standard output, which counts the cell lines.
 constexpr const char* kNotLoaded =
-    "The file %s could not be loaded:\nline %d is not a cell line: [%s]\nThe game goes on as it was.\n";
+    "The file %s could not be loaded:\nline %d after the puzzle line is not a cell line: [%s]\n"
+    "The game goes on as it was.\n";
 // A line is at most 84 characters; a line of binary noise is shown no longer than this.
 constexpr std::size_t kShownLineChars = 84;
 // A puzzle whose givens break a rule can never be solved; the player is told which.
@@ -154,7 +156,7 @@ void Sudoku::loadGame(const char* name) {
         // the game from a menu, is told in the window as well.
         const std::string file = ui::shortName(name), text = ui::shortName(load.text, kShownLineChars);
         std::vector<char> message(std::strlen(kNotLoaded) + file.size() + text.size() + 16);
-        std::snprintf(message.data(), message.size(), kNotLoaded, file.c_str(), load.line + 1, text.c_str());
+        std::snprintf(message.data(), message.size(), kNotLoaded, file.c_str(), load.line, text.c_str());
         told = message.data();
       }
       std::printf("%s", core::kQuitReading);

@@ -117,14 +117,9 @@ bool Sudoku::obtainGraded(int level, long seed, solver::GradedPuzzle& puzzle, lo
   }
   usedSeed = seed != 0 ? seed : nextSeed();
   const int count = level == 4 ? userdif_ : 0;
-  {
-    BusyScope busy(this);
-    // A quit asked for meanwhile stops the making, as it stops a count.
-    const bool shown = work_.run(
-        [&](const std::atomic<bool>& cancel) { puzzle = solver::generateGraded(usedSeed, level, count, &cancel); },
-        [](double seconds) { return ui::makeProgress(seconds); });
-    if (shown) ui::makeProgressDone();
-  }
+  // A quit asked for meanwhile stops the making, as it stops a count.
+  offTheLoop([&](const std::atomic<bool>& cancel) { puzzle = solver::generateGraded(usedSeed, level, count, &cancel); },
+             [](double seconds) { return ui::makeProgress(seconds); }, ui::makeProgressDone);
   if (puzzle.cancelled) return false;
   prepareSoon();
   return true;

@@ -115,6 +115,28 @@ class Counter(GameTest):
                     self.assertEqual((p["hassolution"], p["readonly0.8"], p["readonly8.0"]),
                                      (0, 1, 1))
 
+    def test_after_cancel_the_keys_go_to_the_cell_that_had_them(self):
+        # Clicking Cancel gives the button the keyboard; once its window has gone the cell
+        # that had the keys has them again: a number, an arrow and another number all land.
+        endless = "........9" + "." * 63 + "12345678."
+        prefs = dict(board_prefs(endless), hassound=0, imported=1, hassolution=0)
+        with Game(prefs=prefs) as g:
+            g.click_cell(0, 0)
+            windows = g.visible_windows()
+            g.pick("Unique Puzzle", 0)
+            progress = g.new_window(windows, "the progress window")
+            px, py, _, _ = g.geometry(progress)
+            g.xdotool("mousemove", "--sync", px + 265, py + 86)
+            g.xdotool("click", 1)
+            g.wait_closed(progress)
+            # The keys as the server hands them to the window with the input focus, without
+            # the focus moved first.
+            g.xdotool("key", "--clearmodifiers", "5", "Right", "6")
+            g.wait_idle()
+            self.assertEqual(g.quit(), 0)
+            p = g.prefs()
+            self.assertEqual((p["state0.0"], p["state0.1"]), (5, 6))
+
 
 if __name__ == "__main__":
     unittest.main()

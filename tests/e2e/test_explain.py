@@ -79,6 +79,58 @@ class Explain(GameTest):
             # The size kept is the one the player chose.
             self.assertEqual(g.prefs()["height"], 505)
 
+    def test_a_board_without_room_below_makes_room_once_while_the_player_explains(self):
+        def frame(g, shot):
+            """A column of pixels just inside the board's left edge, where only the board's
+            place and size show: no cell reaches there."""
+            wx, wy, _, h = g.geometry()
+            left, _, _ = g.board_box()
+            return shot.region(wx + left + 2, wy + 25, 1, h - 25 - g.strip)
+
+        # The window fills the screen: the strip cannot go below it.
+        prefs = {"hassound": 0, "x": 0, "y": 0, "width": 1280, "height": 1024}
+        with Game(prefs=prefs) as g:
+            g.answer("ctrl+i", PUZZLE)
+            whole = frame(g, g.shot())
+            g.key("ctrl+e")
+            g.strip = 96
+            made = frame(g, g.shot())
+            self.assertNotEqual(made, whole[:len(made)])  # the board made room
+            # Carrying the step out, the next step, and the next: the board stays put.
+            for keys in (("ctrl+e",), ("ctrl+e",), ("ctrl+e", "ctrl+e")):
+                g.key(*keys)
+                self.assertEqual(frame(g, g.shot()), made, keys)
+            self.assertEqual(g.geometry()[2:], (1280, 1024))
+            g.key("Escape")
+            g.strip = 0
+            self.assertEqual(frame(g, g.shot()), whole)
+            self.assertEqual(g.geometry()[2:], (1280, 1024))
+            self.assertEqual(g.quit(), 0)
+            self.assertEqual((g.prefs()["width"], g.prefs()["height"]), (1280, 1024))
+
+    def test_a_size_the_player_gives_while_the_strip_shows_is_kept(self):
+        with Game(prefs={"hassound": 0}) as g:
+            g.answer("ctrl+i", PUZZLE)
+            # The window grew for the strip, then the player made it fill the screen: when the
+            # strip goes its room goes to the board, and the window keeps the player's size.
+            g.key("ctrl+e")
+            self.assertEqual(g.geometry()[2:], (480, 505 + 96))
+            g.xdotool("windowmove", "--sync", g.window, 0, 0)
+            g.xdotool("windowsize", "--sync", g.window, 1280, 1024)
+            g.wait_idle()
+            g.key("Escape")
+            self.assertEqual(g.geometry()[2:], (1280, 1024))
+            # Back to the smallest size while the strip shows: never below it afterwards.
+            g.xdotool("windowsize", "--sync", g.window, 480, 400)
+            g.wait_idle()
+            g.key("ctrl+e")
+            g.xdotool("windowsize", "--sync", g.window, 480, 505)
+            g.wait_idle()
+            g.key("Escape")
+            self.assertEqual(g.geometry()[2:], (480, 505))
+            self.assertEqual(g.quit(), 0)
+            self.assertEqual((g.prefs()["width"], g.prefs()["height"]), (480, 505))
+
     def test_a_mistake_in_the_marks_is_shown_over_them_and_mended(self):
         with Game(prefs={"hassound": 0}) as g:
             g.answer("ctrl+i", PUZZLE)
@@ -95,10 +147,13 @@ class Explain(GameTest):
             red = [p for p in g.cell_pixels(0, 1, shot, 5, 5, 40, 15) if p[0] > 150 and p[1] < 100 and p[2] < 100]
             self.assertGreater(len(red), 10)
             self.assertGreater(len([p for p in marks if p[0] > 150 and p[1] < 100]), 10)
-            # Ctrl+E again mends them, Ctrl+Z takes it back.
+            # Ctrl+E again mends them (the strip stays for the next Ctrl+E), Ctrl+Z takes it
+            # back and ends explaining.
             g.key("ctrl+e")
-            g.strip = 0
+            self.assertEqual(g.geometry()[2:], (480, 505 + 96))
             g.key("ctrl+z")
+            g.strip = 0
+            self.assertEqual(g.geometry()[2:], (480, 505))
             g.key("ctrl+y")
             self.assertEqual(g.quit(), 0)
             # Every candidate its row, column and box allow: 1, 2, 3, 4 and 7.
@@ -116,8 +171,10 @@ class Explain(GameTest):
             g.key("2")  # r1c2 needs 3
             self.assertGreater(inked(g), 20)
             g.key("ctrl+e", "ctrl+e")
+            g.strip = 96  # the strip stays for the next Ctrl+E
             self.assertEqual(inked(g), 0)
-            g.key("ctrl+z")
+            g.key("ctrl+z")  # another key: the strip goes, and the move is taken back
+            g.strip = 0
             self.assertGreater(inked(g), 20)
             self.assertEqual(g.quit(), 0)
             self.assertEqual(g.prefs()["state0.1"], 2)
@@ -152,6 +209,7 @@ class Explain(GameTest):
             g.strip = 0
             for _ in range(18):
                 g.key("ctrl+e", "ctrl+e")
+            g.strip = 96  # it stays from one Ctrl+E to the next
             before = gaps(g, g.shot())
             g.key("ctrl+e")
             time.sleep(0.3)

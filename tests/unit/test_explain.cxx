@@ -33,6 +33,10 @@ TEST(Explain, MistakesComeFirstAndSayWhatIsWrong) {
   // A 9 in r1c2 repeats the given 9 of r1c1.
   std::string clash(81, '.');
   clash[1] = '9';
+  // Two of the player's 3s in row 1 break the rule with each other: both are cleared, so both
+  // are named.
+  std::string clashingPair(81, '.');
+  clashingPair[1] = clashingPair[2] = '3';
   // Givens that clash, and givens that cannot be completed.
   std::string clashingGivens = puzzle;
   clashingGivens[1] = '9';
@@ -48,6 +52,9 @@ TEST(Explain, MistakesComeFirstAndSayWhatIsWrong) {
        "Mistake: the 2 in r1c2 cannot be right: with it the puzzle has no solution."},
       {"a value that breaks a rule", puzzle, clash, ExplainKind::Mistake, {1},
        "Mistake: the 9 in r1c2 breaks a rule: its row, column or box holds 9 twice."},
+      {"two values that break a rule", puzzle, clashingPair, ExplainKind::Mistake, {1, 2},
+       "Mistake: the 3 in r1c2 and the 3 in r1c3 break a rule: each shares its row, column or box with the same "
+       "value."},
       {"givens that clash", clashingGivens, "", ExplainKind::NoSolution, {0, 1},
        "This puzzle has no solution: r1c1 and r1c2 both hold 9."},
       {"givens that leave no solution", unsolvable, "", ExplainKind::NoSolution, {},
@@ -59,9 +66,10 @@ TEST(Explain, MistakesComeFirstAndSayWhatIsWrong) {
     EXPECT_EQ(e.kind, c.kind);
     EXPECT_EQ(e.cells, c.cells);
     EXPECT_EQ(e.sentence, c.sentence);
-    // Nothing to apply.
+    // Nothing placed; a mistake's mend clears exactly the cells it names.
     core::Board b = board(c.puzzle, c.values);
     EXPECT_TRUE(core::applyMove(b, solver::moveOf(e)).empty());
+    EXPECT_EQ(e.mendMove.cleared, e.kind == ExplainKind::Mistake ? c.cells : std::vector<std::uint8_t>{});
   }
 }
 
@@ -119,26 +127,35 @@ TEST(Explain, SeveralSolutionsGetNoUniquenessStepAndEndWithAnOffer) {
   core::Grid values;
   board(puzzle).values(values);
   ASSERT_EQ(core::countFast(values).solutions, 2);
-  core::Game g = gameOf(puzzle);
-  // The remembered solution is the one an offer takes its value from.
-  for (int i = 0; i < 81; ++i) g.solution[i / 9][i % 9] = static_cast<signed char>(kSolution[i] - '0');
-  g.hasSolution = 1;
-  bool offered = false;
-  for (int steps = 0; steps < 200 && !offered; ++steps) {
-    const solver::Explanation e = solver::explainNext(g);
-    ASSERT_NE(e.kind, ExplainKind::Mistake) << e.sentence;
-    if (e.kind == ExplainKind::Solved) break;
-    if (e.kind == ExplainKind::Offer) {
-      offered = true;
-      EXPECT_NE(e.sentence.find("more than one solution"), std::string::npos) << e.sentence;
-      ASSERT_EQ(e.step.placed.size(), 1u);
-      EXPECT_EQ(e.step.placed[0].digit, kSolution[e.step.placed[0].cell] - '0');
-    } else {
-      EXPECT_FALSE(solver::techniqueInfo(e.step.technique).needsUnique) << e.sentence;
+  // The remembered solution is the one an offer takes its value from; a typed-in puzzle
+  // remembers none, and the offer says its value comes from a solution the search found.
+  for (const bool remembered : {true, false}) {
+    SCOPED_TRACE(remembered ? "remembered" : "typed in");
+    core::Game g = gameOf(puzzle);
+    if (remembered) {
+      for (int i = 0; i < 81; ++i) g.solution[i / 9][i % 9] = static_cast<signed char>(kSolution[i] - '0');
+      g.hasSolution = 1;
     }
-    core::applyMove(g.board, solver::moveOf(e));
+    bool offered = false;
+    for (int steps = 0; steps < 200 && !offered; ++steps) {
+      const solver::Explanation e = solver::explainNext(g);
+      ASSERT_NE(e.kind, ExplainKind::Mistake) << e.sentence;
+      if (e.kind == ExplainKind::Solved) break;
+      if (e.kind == ExplainKind::Offer) {
+        offered = true;
+        EXPECT_NE(e.sentence.find("more than one solution"), std::string::npos) << e.sentence;
+        EXPECT_NE(e.sentence.find(remembered ? ", from the remembered solution." : ", from a solution found by search."),
+                  std::string::npos)
+            << e.sentence;
+        ASSERT_EQ(e.step.placed.size(), 1u);
+        if (remembered) EXPECT_EQ(e.step.placed[0].digit, kSolution[e.step.placed[0].cell] - '0');
+      } else {
+        EXPECT_FALSE(solver::techniqueInfo(e.step.technique).needsUnique) << e.sentence;
+      }
+      core::applyMove(g.board, solver::moveOf(e));
+    }
+    EXPECT_TRUE(offered);
   }
-  EXPECT_TRUE(offered);
 }
 
 TEST(Explain, TheGradeOfThePuzzleComesFromItsGivens) {

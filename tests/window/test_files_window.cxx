@@ -183,8 +183,8 @@ TEST_F(Files, ABadOrMissingFileKeepsTheGame) {
   EXPECT_TRUE(game->redo());
 
   // A wrong line is printed as the design has it, and told in the window with the file's
-  // name and the line as the file numbers it; the puzzle with the line feed that echo
-  // writes is such a file.
+  // name and the same line: the design counts the lines after the puzzle line. The puzzle
+  // with the line feed that echo writes is such a file.
   std::ofstream("echoed.sdk", std::ios::binary) << kExample << "\n";
   const struct {
     const char* file;
@@ -192,10 +192,10 @@ TEST_F(Files, ABadOrMissingFileKeepsTheGame) {
     const char* told;
   } wrongLines[] = {
       {"lines.su", "wrong format in line 2: [0 1:2]\nquited reading file",
-       "The file lines.su could not be loaded:\nline 3 is not a cell line: [0 1:2]\n"
+       "The file lines.su could not be loaded:\nline 2 after the puzzle line is not a cell line: [0 1:2]\n"
        "The game goes on as it was.\n"},
       {"echoed.sdk", "wrong format in line 1: []\nquited reading file",
-       "The file echoed.sdk could not be loaded:\nline 2 is not a cell line: []\n"
+       "The file echoed.sdk could not be loaded:\nline 1 after the puzzle line is not a cell line: []\n"
        "The game goes on as it was.\n"},
   };
   for (const auto& c : wrongLines) {
