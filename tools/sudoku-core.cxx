@@ -57,7 +57,8 @@ int usage() {
                "                                whose marks leave out a value its cells need: one\n"
                "                                line on standard error saying which, exit status 2;\n"
                "                                --upto: only the techniques of TIER (Easy, Medium,\n"
-               "                                Hard, Impossible, Extreme) and those below it\n"
+               "                                Hard, Impossible, Extreme) and those below it; an\n"
+               "                                unknown TIER is told likewise\n"
                "  grade [BOARD...]              per board \"<score>\\t<grade>\\t<hardest technique>\"\n"
                "                                (\"12.0\\tBeyond Impossible\\tstuck\" when the\n"
                "                                techniques cannot finish it); the board's values\n"
@@ -420,7 +421,11 @@ int main(int argc, char** argv) {
     for (int t = 0; t <= static_cast<int>(solver::Tier::Extreme); ++t)
       if (std::strcmp(argv[3], solver::tierName(static_cast<solver::Tier>(t))) == 0)
         return explain(argv[4], static_cast<solver::Tier>(t));
-    return usage();
+    // A misspelt tier is told as such: the usage text would hide which word was wrong.
+    static_assert(static_cast<int>(solver::Tier::Extreme) == 4, "the message names every tier --upto takes");
+    std::fprintf(stderr, "unknown tier %s: the tiers are Easy, Medium, Hard, Impossible and Extreme\n",
+                 excerpt(argv[3]).c_str());
+    return 2;
   }
   if (argc != 3) return usage();
   if (command == "import") return import(argv[2]);
