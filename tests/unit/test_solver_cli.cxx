@@ -68,6 +68,11 @@ const std::string kRated90 = "00000503060008040009740010010000060007003004000300
 // Graded Extreme: the techniques up to Impossible leave it stuck.
 const std::string kNested = "....8..4....4..6.......6..1..27..5..4....1..7.3..6..9...65..7..8....2....9..1..3.";
 
+// Printable text as a message quotes it: its first 40 bytes.
+std::string quoted(const std::string& text) {
+  return "\"" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
+}
+
 }  // namespace
 
 TEST(SolverCli, ExplainPrintsOneLineAStepThenSolved) {
@@ -92,10 +97,6 @@ TEST(SolverCli, ExplainRefusesBoardsThatAreNoPuzzle) {
   ScratchFolder folder("explain-cli");
   ASSERT_TRUE(folder.ok());
   const std::string badFile = folder.write("bad.su", kXWing + "\n");
-  // A name as the message quotes it: its first 40 bytes.
-  auto quoted = [](const std::string& name) {
-    return "\"" + (name.size() > 40 ? name.substr(0, 40) + "..." : name) + "\"";
-  };
   const struct {
     std::string board, err;
   } cases[] = {
@@ -261,6 +262,36 @@ TEST(SolverCli, GradeQuotesBadLinesShortAndEscaped) {
             "line is 200000000 bytes long, too long for a board or a file name\n"
             "3.2\tHard\tX-Wing\n");
   EXPECT_EQ(longLine.status, 2);
+}
+
+// A line of up to 4096 bytes, its line end not counted, is read as it is, by grade from
+// standard input and by explain from a file; a longer one is refused by its length, the same
+// reason from both, whatever the game's reader would have made of its first bytes.
+TEST(SolverCli, GradeAndExplainReadLinesOfAtMost4096Bytes) {
+  ScratchFolder folder("line-bound");
+  ASSERT_TRUE(folder.ok());
+  const std::string graded = "3.2\tHard\tX-Wing\n";
+  for (std::size_t bytes : {4095, 4096, 4097, 300000}) {
+    // The X-Wing puzzle with blanks after it: grade trims them; the game's reader stops at the
+    // 84th byte and finds nothing after it, an empty cell line.
+    const std::string line = kXWing + std::string(bytes - 81, ' ');
+    const bool within = bytes <= 4096;
+    const std::string why = "the line is " + std::to_string(bytes) + " bytes long, too long for a board or a file name\n";
+    for (const std::string& rest : {"\n" + kXWing + "\n", std::string()}) {
+      SCOPED_TRACE(std::to_string(bytes) + (rest.empty() ? " bytes, no line end" : " bytes and a line end"));
+      const std::string file = folder.write("long.su", line + rest);
+      const CoreRun grade = runCore("grade", "", "", "cat '" + file + "'");
+      EXPECT_EQ(grade.out, (within ? graded : "-\tinvalid\tline 1: cannot read the board " + quoted(line) + ": " + why) +
+                               (rest.empty() ? "" : graded));
+      EXPECT_EQ(grade.status, within ? 0 : 2);
+
+      const CoreRun explain = runCore("explain " + file);
+      EXPECT_EQ(explain.out, "");
+      EXPECT_EQ(explain.err, "cannot read the board in the file " + quoted(file) + ": " +
+                                 (within ? "wrong format in line 1: [\"\"]\n" : why));
+      EXPECT_EQ(explain.status, 2);
+    }
+  }
 }
 
 // The graded puzzle in the two lines generate prints, its level confirmed by grade; level 4
