@@ -276,13 +276,14 @@ TEST(SolverCli, GradeAndExplainReadLinesOfAtMost4096Bytes) {
     // 84th byte and finds nothing after it, an empty cell line.
     const std::string line = kXWing + std::string(bytes - 81, ' ');
     const bool within = bytes <= 4096;
-    const std::string why = "the line is " + std::to_string(bytes) + " bytes long, too long for a board or a file name\n";
+    const std::string why =
+        "the line is " + std::to_string(bytes) + " bytes long, too long for a board or a file name\n";
     for (const std::string& rest : {"\n" + kXWing + "\n", std::string()}) {
       SCOPED_TRACE(std::to_string(bytes) + (rest.empty() ? " bytes, no line end" : " bytes and a line end"));
       const std::string file = folder.write("long.su", line + rest);
       const CoreRun grade = runCore("grade", "", "", "cat '" + file + "'");
-      EXPECT_EQ(grade.out, (within ? graded : "-\tinvalid\tline 1: cannot read the board " + quoted(line) + ": " + why) +
-                               (rest.empty() ? "" : graded));
+      const std::string refused = "-\tinvalid\tline 1: cannot read the board " + quoted(line) + ": " + why;
+      EXPECT_EQ(grade.out, (within ? graded : refused) + (rest.empty() ? "" : graded));
       EXPECT_EQ(grade.status, within ? 0 : 2);
 
       const CoreRun explain = runCore("explain " + file);
