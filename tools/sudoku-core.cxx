@@ -57,7 +57,8 @@ int usage() {
                "                                whose marks leave out a value its cells need: one\n"
                "                                line on standard error saying which, exit status 2;\n"
                "                                --upto: only the techniques of TIER (Easy, Medium,\n"
-               "                                Hard, Impossible, Extreme) and those below it\n"
+               "                                Hard, Impossible, Extreme) and those below it; an\n"
+               "                                unknown TIER is told likewise\n"
                "  grade [BOARD...]              per board \"<score>\\t<grade>\\t<hardest technique>\"\n"
                "                                (\"12.0\\tBeyond Impossible\\tstuck\" when the\n"
                "                                techniques cannot finish it); the board's values\n"
@@ -119,6 +120,45 @@ std::string trimmed(std::string text) {
   return text;
 }
 
+// A line of standard input is a board or a file name: no more of it is kept than the longest
+// file name, whatever its length. A game file's line is read within the same bound when its
+// load fails, to tell a line of megabytes by its length.
+constexpr std::size_t kLineBytes = 4096;
+
+// Reads the next line of `in` (its line end dropped): its first kLineBytes bytes into `line`,
+// its whole length into `length`. False at the end of the input.
+bool readLine(std::FILE* in, std::string& line, std::size_t& length) {
+  line.clear();
+  length = 0;
+  int ch;
+  bool any = false;
+  while ((ch = std::getc(in)) != EOF) {
+    any = true;
+    if (ch == '\n') return true;
+    if (line.size() < kLineBytes) line += static_cast<char>(ch);
+    ++length;
+  }
+  return any;
+}
+
+// Why a line of `length` bytes is not read as a board or a file name; empty within the bound.
+std::string lineTooLong(std::size_t length) {
+  if (length <= kLineBytes) return "";
+  return "the line is " + std::to_string(length) + " bytes long, too long for a board or a file name";
+}
+
+// Why the first `lines` lines of the file at `path` cannot be read, when one of them is too
+// long; else empty.
+std::string longLineIn(const std::string& path, int lines) {
+  std::FILE* file = platform::openRegularFile(path);
+  if (!file) return "";
+  std::string line, why;
+  std::size_t length;
+  for (int n = 0; n < lines && why.empty() && readLine(file, line, length); ++n) why = lineTooLong(length);
+  std::fclose(file);
+  return why;
+}
+
 // The board that `arg` names (81 characters, or a game or puzzle file), or why there is none.
 // Empty when `board` was read.
 std::string readBoardOrWhy(const std::string& arg, core::Board& board) {
@@ -132,19 +172,23 @@ std::string readBoardOrWhy(const std::string& arg, core::Board& board) {
   std::string bytes;
   if (plain && readFile(arg, core::kGameFileReadCap, bytes)) {
     const core::GameFileLoad load = core::parseGameFile(bytes);
-    char text[160];
-    switch (load.failure) {
-      case core::LoadFailure::NoFailure:
-        board = load.board;
-        return "";
-      case core::LoadFailure::InvalidCharacter:
-        std::snprintf(text, sizeof text, core::kInvalidCharacter, load.position, load.row, load.col);
-        break;
-      case core::LoadFailure::WrongFormat:
-        std::snprintf(text, sizeof text, core::kWrongFormat, load.line, excerpt(load.text).c_str());
-        break;
+    if (load.ok()) {
+      board = load.board;
+      return "";
     }
-    return "cannot read the board in the file " + excerpt(arg) + ": " + trimmed(text);
+    // The game's reader stops at a line's 84th byte and reads nothing after it, so a failure
+    // after a line of megabytes would quote an empty line: such a line is the reason. The
+    // lines read up to the failure are the puzzle line and `load.line` cell lines.
+    std::string why = longLineIn(arg, load.failure == core::LoadFailure::WrongFormat ? load.line + 1 : 1);
+    if (why.empty()) {
+      char text[160];
+      if (load.failure == core::LoadFailure::InvalidCharacter)
+        std::snprintf(text, sizeof text, core::kInvalidCharacter, load.position, load.row, load.col);
+      else
+        std::snprintf(text, sizeof text, core::kWrongFormat, load.line, excerpt(load.text).c_str());
+      why = trimmed(text);
+    }
+    return "cannot read the board in the file " + excerpt(arg) + ": " + why;
   }
   std::string what;
   if (arg.size() != 81) {
@@ -342,26 +386,6 @@ bool gradeOne(const std::string& arg, const std::string& where) {
   return true;
 }
 
-// A line of standard input is a board or a file name: no more of it is kept than the longest
-// file name, whatever its length.
-constexpr std::size_t kLineBytes = 4096;
-
-// Reads the next line of `in` (its line end dropped): its first kLineBytes bytes into `line`,
-// its whole length into `length`. False at the end of the input.
-bool readLine(std::FILE* in, std::string& line, std::size_t& length) {
-  line.clear();
-  length = 0;
-  int ch;
-  bool any = false;
-  while ((ch = std::getc(in)) != EOF) {
-    any = true;
-    if (ch == '\n') return true;
-    if (line.size() < kLineBytes) line += static_cast<char>(ch);
-    ++length;
-  }
-  return any;
-}
-
 int grade(int argc, char** argv) {
   bool allValid = true;
   if (argc > 2) {
@@ -372,10 +396,8 @@ int grade(int argc, char** argv) {
   std::size_t length;
   for (long number = 1; readLine(stdin, line, length); ++number) {
     const std::string where = "line " + std::to_string(number);
-    if (length > kLineBytes) {
-      std::printf("-\tinvalid\t%s: cannot read the board %s: the line is %zu bytes long, too long for a board "
-                  "or a file name\n",
-                  where.c_str(), excerpt(line).c_str(), length);
+    if (const std::string why = lineTooLong(length); !why.empty()) {
+      std::printf("-\tinvalid\t%s: cannot read the board %s: %s\n", where.c_str(), excerpt(line).c_str(), why.c_str());
       allValid = false;
     } else {
       const std::size_t from = line.find_first_not_of(" \t\r");
@@ -420,7 +442,11 @@ int main(int argc, char** argv) {
     for (int t = 0; t <= static_cast<int>(solver::Tier::Extreme); ++t)
       if (std::strcmp(argv[3], solver::tierName(static_cast<solver::Tier>(t))) == 0)
         return explain(argv[4], static_cast<solver::Tier>(t));
-    return usage();
+    // A misspelt tier is told as such: the usage text would hide which word was wrong.
+    static_assert(static_cast<int>(solver::Tier::Extreme) == 4, "the message names every tier --upto takes");
+    std::fprintf(stderr, "unknown tier %s: the tiers are Easy, Medium, Hard, Impossible and Extreme\n",
+                 excerpt(argv[3]).c_str());
+    return 2;
   }
   if (argc != 3) return usage();
   if (command == "import") return import(argv[2]);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -17,5 +18,9 @@ enum class ReadResult {
 
 // Reads at most `cap` bytes of the file at `path` (used exactly as given) into `bytes`.
 ReadResult readRegularFile(const std::string& path, std::size_t cap, std::string& bytes);
+// The file at `path` opened the same way, as a stream for a reader that takes it a bounded
+// piece at a time, however long it is; null for anything but a readable regular file. The
+// caller closes it.
+std::FILE* openRegularFile(const std::string& path);
 
 }  // namespace platform

@@ -9,15 +9,25 @@
 
 namespace platform {
 
-ReadResult readRegularFile(const std::string& path, std::size_t cap, std::string& bytes) {
-  bytes.clear();
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+namespace {
+// The descriptor of the regular file at `path` and its status, or why there is none.
+ReadResult openRegular(const std::string& path, int& fd, struct stat& st) {
+  fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return ReadResult::Missing;
-  struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
+    fd = -1;
     return ReadResult::NotRegular;
   }
+  return ReadResult::Read;
+}
+}  // namespace
+
+ReadResult readRegularFile(const std::string& path, std::size_t cap, std::string& bytes) {
+  bytes.clear();
+  int fd;
+  struct stat st;
+  if (const ReadResult opened = openRegular(path, fd, st); opened != ReadResult::Read) return opened;
   // Room for the size the file has now (it may still grow while it is read), never more
   // than the bound.
   const std::size_t expected = static_cast<std::size_t>(st.st_size) + 1;
@@ -38,6 +48,15 @@ ReadResult readRegularFile(const std::string& path, std::size_t cap, std::string
   close(fd);
   bytes.resize(failed ? 0 : got);
   return failed ? ReadResult::Failed : ReadResult::Read;
+}
+
+std::FILE* openRegularFile(const std::string& path) {
+  int fd;
+  struct stat st;
+  if (openRegular(path, fd, st) != ReadResult::Read) return nullptr;
+  std::FILE* file = fdopen(fd, "r");
+  if (!file) close(fd);
+  return file;
 }
 
 }  // namespace platform

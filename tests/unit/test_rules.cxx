@@ -147,6 +147,9 @@ TEST(RulesCheck, TheCellsInConflictAndTheSolvedBoard) {
   std::string givensClash = solution;
   givensClash[0] = '7';
   const std::string clashPuzzle = "77" + empties(34) + "7" + empties(44);
+  // A given 5 at (0, 0), repeated by the player in its row, box and column.
+  std::string repeatsGiven = empties(81);
+  for (int cell : {8, 20, 72}) repeatsGiven[cell] = '5';
   const struct {
     const char* name;
     std::string puzzle, values;
@@ -161,6 +164,8 @@ TEST(RulesCheck, TheCellsInConflictAndTheSolvedBoard) {
       // A puzzle that breaks a rule is never solved: its clashing givens are in conflict.
       {"clashing givens, full", clashPuzzle, givensClash, true, false, {0, 1, 36}},
       {"clashing givens, not full", "11" + empties(79), empties(79) + "5.", false, false, {0, 1}},
+      // The player's value is the mistake, not the given it repeats: only it is in conflict.
+      {"user values repeat a given", "5" + empties(80), repeatsGiven, false, false, {8, 20, 72}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -177,5 +178,12 @@ TEST_F(SafeFile, ReadsOnlyRegularFilesAndNeverPastTheBound) {
     std::string bytes = "left over";
     EXPECT_EQ(platform::readRegularFile(c.name, c.cap, bytes), c.result) << c.name;
     EXPECT_EQ(bytes, c.bytes) << c.name;
+    // Opened as a stream, the same files are taken and the same refused, unread.
+    std::FILE* file = platform::openRegularFile(c.name);
+    EXPECT_EQ(file != nullptr, c.result == platform::ReadResult::Read) << c.name;
+    if (file) {
+      EXPECT_EQ(std::fgetc(file), '0') << c.name;
+      std::fclose(file);
+    }
   }
 }

@@ -5,14 +5,17 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "core/FastSolver.h"
 #include "core/GameFiles.h"
 #include "core/Rules.h"
 #include "core/Generator.h"
+#include "solver/Solver.h"
 #include "support/Boards.h"
 #include "support/ScratchFolder.h"
 
@@ -62,6 +65,13 @@ const std::string kSolved = testboards::kSolution;
 const std::string kThreeEmpty = ".." + kSolved.substr(2, 38) + "." + kSolved.substr(41);
 const std::string kXWing = "900050006060200030008300400000502710100030008083901000001005600050006040400020005";
 const std::string kRated90 = "000005030600080400097400100100000600070030040003000002009006810006010007050700000";
+// Graded Extreme: the techniques up to Impossible leave it stuck.
+const std::string kNested = "....8..4....4..6.......6..1..27..5..4....1..7.3..6..9...65..7..8....2....9..1..3.";
+
+// Printable text as a message quotes it: its first 40 bytes.
+std::string quoted(const std::string& text) {
+  return "\"" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
+}
 
 }  // namespace
 
@@ -87,10 +97,6 @@ TEST(SolverCli, ExplainRefusesBoardsThatAreNoPuzzle) {
   ScratchFolder folder("explain-cli");
   ASSERT_TRUE(folder.ok());
   const std::string badFile = folder.write("bad.su", kXWing + "\n");
-  // A name as the message quotes it: its first 40 bytes.
-  auto quoted = [](const std::string& name) {
-    return "\"" + (name.size() > 40 ? name.substr(0, 40) + "..." : name) + "\"";
-  };
   const struct {
     std::string board, err;
   } cases[] = {
@@ -151,26 +157,59 @@ TEST(SolverCli, ExplainTakesThePlayersMarksAsCandidatesButChecksThem) {
   EXPECT_NE(runCore("explain " + kXWing).out.find("X-Wing"), std::string::npos);
 }
 
-// Where the techniques allowed end before the puzzle does, the path ends "stuck", exit
-// status 1: the X-Wing puzzle with the Easy or Medium techniques alone.
-TEST(SolverCli, ExplainUpToATierEndsStuckWhereItsTechniquesDo) {
-  for (const char* tier : {"Easy", "Medium"}) {
+// Each tier --upto names, with a board of every tier: those up to it are solved by the same
+// path as without --upto, the harder ones end "stuck", exit status 1, with no step beyond the
+// tier. A tier it does not know is told on one line, exit status 2.
+TEST(SolverCli, ExplainUpToEachTierSolvesWhatItsTechniquesFinish) {
+  const struct {
+    const char* tier;
+    std::string board;  // graded at this tier
+  } tiers[] = {
+      {"Easy", kThreeEmpty},
+      {"Medium", ".2.83.1.4.....6..34.1..7..6.7...2....5.7.1.2....4...8.2..3..9.77..2.....3.8.75.1."},
+      {"Hard", kXWing},
+      {"Impossible", kRated90},
+      {"Extreme", kNested},
+  };
+  std::string whole[std::size(tiers)];
+  for (std::size_t b = 0; b < std::size(tiers); ++b) whole[b] = runCore("explain " + tiers[b].board).out;
+  for (std::size_t t = 0; t < std::size(tiers); ++t) {
+    for (std::size_t b = 0; b < std::size(tiers); ++b) {
+      SCOPED_TRACE(std::string("--upto ") + tiers[t].tier + ", a board of " + tiers[b].tier);
+      const CoreRun run = runCore(std::string("explain --upto ") + tiers[t].tier + " " + tiers[b].board);
+      EXPECT_EQ(run.err, "");
+      if (b <= t) {
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, whole[b]);
+        continue;
+      }
+      EXPECT_EQ(run.status, 1);
+      ASSERT_GE(run.out.size(), 6u);
+      EXPECT_EQ(run.out.substr(run.out.size() - 6), "stuck\n") << run.out;
+      for (std::size_t from = 0, to; (to = run.out.find(": ", from)) != std::string::npos;
+           from = run.out.find('\n', to) + 1) {
+        const std::string name = run.out.substr(from, to - from);
+        const auto* info = std::find_if(std::begin(solver::kTechniqueTable), std::end(solver::kTechniqueTable),
+                                        [&name](const solver::TechniqueInfo& i) { return name == i.name; });
+        ASSERT_NE(info, std::end(solver::kTechniqueTable)) << name;
+        EXPECT_LE(static_cast<int>(info->tier), static_cast<int>(t)) << name;
+      }
+    }
+  }
+
+  for (const char* tier : {"Foo", "Hardest", "extreme", "Beyond"}) {
     SCOPED_TRACE(tier);
     const CoreRun run = runCore(std::string("explain --upto ") + tier + " " + kXWing);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out.substr(run.out.size() - 7), "\nstuck\n") << run.out;
-    EXPECT_EQ(run.out.find("X-Wing"), std::string::npos);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "unknown tier \"" + std::string(tier) +
+                           "\": the tiers are Easy, Medium, Hard, Impossible and Extreme\n");
+    EXPECT_EQ(run.status, 2);
   }
-  const CoreRun hard = runCore("explain --upto Hard " + kXWing);
-  EXPECT_EQ(hard.status, 0);
-  EXPECT_EQ(hard.out, runCore("explain " + kXWing).out);
-  EXPECT_EQ(runCore("explain --upto Hardest " + kXWing).status, 2);
 }
 
 // A puzzle the techniques up to Impossible leave stuck is finished by nested forcing chains.
 TEST(SolverCli, ExplainGoesOnWithNestedChainsWhereTheOthersEnd) {
-  const CoreRun run = runCore("explain ....8..4....4..6.......6..1..27..5..4....1..7.3..6..9...65..7..8....2....9..1..3.");
+  const CoreRun run = runCore("explain " + kNested);
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("\nNested Forcing Chain: "), std::string::npos) << run.out;
   EXPECT_EQ(run.out.substr(run.out.size() - 7), "solved\n") << run.out;
@@ -223,6 +262,37 @@ TEST(SolverCli, GradeQuotesBadLinesShortAndEscaped) {
             "line is 200000000 bytes long, too long for a board or a file name\n"
             "3.2\tHard\tX-Wing\n");
   EXPECT_EQ(longLine.status, 2);
+}
+
+// A line of up to 4096 bytes, its line end not counted, is read as it is, by grade from
+// standard input and by explain from a file; a longer one is refused by its length, the same
+// reason from both, whatever the game's reader would have made of its first bytes.
+TEST(SolverCli, GradeAndExplainReadLinesOfAtMost4096Bytes) {
+  ScratchFolder folder("line-bound");
+  ASSERT_TRUE(folder.ok());
+  const std::string graded = "3.2\tHard\tX-Wing\n";
+  for (std::size_t bytes : {4095, 4096, 4097, 300000}) {
+    // The X-Wing puzzle with blanks after it: grade trims them; the game's reader stops at the
+    // 84th byte and finds nothing after it, an empty cell line.
+    const std::string line = kXWing + std::string(bytes - 81, ' ');
+    const bool within = bytes <= 4096;
+    const std::string why =
+        "the line is " + std::to_string(bytes) + " bytes long, too long for a board or a file name\n";
+    for (const std::string& rest : {"\n" + kXWing + "\n", std::string()}) {
+      SCOPED_TRACE(std::to_string(bytes) + (rest.empty() ? " bytes, no line end" : " bytes and a line end"));
+      const std::string file = folder.write("long.su", line + rest);
+      const CoreRun grade = runCore("grade", "", "", "cat '" + file + "'");
+      const std::string refused = "-\tinvalid\tline 1: cannot read the board " + quoted(line) + ": " + why;
+      EXPECT_EQ(grade.out, (within ? graded : refused) + (rest.empty() ? "" : graded));
+      EXPECT_EQ(grade.status, within ? 0 : 2);
+
+      const CoreRun explain = runCore("explain " + file);
+      EXPECT_EQ(explain.out, "");
+      EXPECT_EQ(explain.err, "cannot read the board in the file " + quoted(file) + ": " +
+                                 (within ? "wrong format in line 1: [\"\"]\n" : why));
+      EXPECT_EQ(explain.status, 2);
+    }
+  }
 }
 
 // The graded puzzle in the two lines generate prints, its level confirmed by grade; level 4
