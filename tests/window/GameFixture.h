@@ -37,6 +37,13 @@ class Answers : public ui::DialogHandler {
   // dig that never reaches its level fails the test instead of hanging it.
   double makeDeadlineSeconds = 60;
   bool makeProgress(double seconds) override { return seconds > makeDeadlineSeconds; }
+  // A search for the next step that shows its progress: counted, and cancelled when asked to.
+  bool cancelSearch = false;
+  int searchesShown = 0;
+  bool searchProgress(double) override {
+    ++searchesShown;
+    return cancelSearch;
+  }
 };
 
 class GameTest : public ::testing::Test {

@@ -187,12 +187,59 @@ TEST_F(ExplainWindow, ASeveralSolutionsPuzzleEndsWithTheRememberedValueOffered) 
   EXPECT_EQ(cell(offered.cell / 9, offered.cell % 9)->valueGet(), offered.digit);
 }
 
+// Ctrl+E and whatever a key asks of a cell are refused while an animation runs: the error
+// beep, and the board as it was.
 TEST_F(ExplainWindow, RefusedDuringAnAnimation) {
   Sudoku::BusyScope busy(game.get());
-  const int beeps = answers.beeps;
+  const core::Board start = game->model().board;
+  int beeps = answers.beeps;
   ctrlE();
   EXPECT_FALSE(game->explaining());
-  EXPECT_EQ(answers.beeps, beeps + 1);
+  EXPECT_EQ(answers.beeps, ++beeps);
+  game->setFocusCell(0, 1);
+  for (const int key : {'3', '0'}) {
+    cellKey(0, 1, key);
+    EXPECT_EQ(answers.beeps, ++beeps) << static_cast<char>(key);
+  }
+  Fl::e_keysym = '3';
+  Fl::e_state = FL_SHIFT;
+  static_cast<Fl_Widget*>(cell(0, 1))->handle(FL_KEYBOARD);
+  EXPECT_EQ(answers.beeps, ++beeps);
+  EXPECT_EQ(game->model().board, start);
+}
+
+// A search the player cancels shows nothing, whether or not it had come to an end by then:
+// no step, no highlight, no strip.
+TEST_F(ExplainWindow, ACancelledSearchShowsNothing) {
+  // A puzzle whose first step is a nested forcing chain: its search takes long.
+  answers.inputs = {".....18.77.......1...4...6...4....5.1....39...2.......9....8.....26...7...652...."};
+  Sudoku::input_cb(game->menubar(), nullptr);
+  game->searchProgressAfter(0);
+  answers.cancelSearch = true;
+  const core::Board start = game->model().board;
+  ASSERT_EQ(ctrlE(), 1);
+  EXPECT_GT(answers.searchesShown, 0);
+  EXPECT_FALSE(game->explaining());
+  EXPECT_FALSE(game->stripOpen());
+  for (int i = 0; i < 81; ++i) EXPECT_EQ(overlay(i).role, CellOverlay::kNone);
+  EXPECT_TRUE(game->chainLines().empty());
+  EXPECT_EQ(game->model().board, start);
+}
+
+// A value a mend clears is a cleared cell: under Auto hints it gets fresh marks, as a value
+// the player clears does.
+TEST_F(ExplainWindow, AValueAMendClearsGetsFreshMarksUnderAutoHints) {
+  game->changeSetting(Setting::AutoHints, 1);
+  game->setFocusCell(0, 1);
+  cellKey(0, 1, '2');  // r1c2 needs 3
+  ctrlE();
+  ASSERT_EQ(game->explanation().kind, solver::ExplainKind::Mistake);
+  ctrlE();
+  EXPECT_EQ(cell(0, 1)->valueGet(), 0);
+  core::Grid values;
+  game->readValues(values);
+  EXPECT_EQ(game->model().board.cells[0][1].hints, core::candidates(values, 0, 1));
+  EXPECT_NE(game->model().board.cells[0][1].hints, 0);
 }
 
 // Along the whole path, the cells tinted are exactly the cells of the rows, columns and boxes

@@ -67,7 +67,10 @@ TEST(ExplainOverlay, ChainsBecomeLinesAndSinglesMarkTheirWitnesses) {
   a.assumption = {0, 5, true};
   solver::Link weak{{0, 5, true}, {1, 5, false}, solver::LinkKind::UnitWeak, 0, -1};
   solver::Link strong{{1, 5, false}, {1, 7, true}, solver::LinkKind::CellStrong, 0, -1};
-  a.links = {weak, strong};
+  // Down column 2 (unit 10): r1c2's 7 rules out r2c2's, which leaves r3c2 the other place.
+  solver::Link unitWeak{{1, 7, true}, {10, 7, false}, solver::LinkKind::UnitWeak, 10, -1};
+  solver::Link unitStrong{{10, 7, false}, {19, 7, true}, solver::LinkKind::UnitStrong, 10, -1};
+  a.links = {weak, strong, unitWeak, unitStrong};
   b.assumption = {0, 5, false};
   inner.assumption = {2, 3, true};
   inner.links = {{{2, 3, true}, {2, 4, false}, solver::LinkKind::CellWeak, 0, -1}};
@@ -75,17 +78,20 @@ TEST(ExplainOverlay, ChainsBecomeLinesAndSinglesMarkTheirWitnesses) {
   b.links = {{{0, 5, false}, {2, 3, false}, solver::LinkKind::Nested, 0, 0}};
   e.step.branches = {a, b};
   const std::vector<ChainLine> lines = explainLines(e);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_FALSE(lines[0].strong);
-  EXPECT_TRUE(lines[1].strong);
+  ASSERT_EQ(lines.size(), 5u);
+  // Solid where the sentence says strong, in a cell or in a unit; dashed where it says weak.
+  const bool solid[] = {false, true, false, true, false};
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].strong, solid[i]) << i;
   EXPECT_EQ(lines[0].branch, 0);
-  EXPECT_EQ(lines[2].branch, 1);  // the nested branch's link, in its branch's colour
-  EXPECT_TRUE(lines[2].nested);
+  EXPECT_FALSE(lines[3].nested);
+  EXPECT_EQ(lines[4].branch, 1);  // the nested branch's link, in its branch's colour
+  EXPECT_TRUE(lines[4].nested);
   EXPECT_EQ(lines[1].fromCell, 1);
   EXPECT_EQ(lines[1].toDigit, 7);
 
   // A hidden single of 3 in box 1 at r2c1: the 3 in r1c5 rules out row 1, the 3 in r6c3
-  // column 3; the other cells of the box hold values.
+  // column 3; the other cells of the box hold values. The 3 in r8c2 sees only filled cells
+  // of the box: it rules nothing out, and is no witness.
   solver::Explanation single;
   single.kind = solver::ExplainKind::Step;
   single.step.technique = solver::Technique::HiddenSingle;
@@ -93,7 +99,7 @@ TEST(ExplainOverlay, ChainsBecomeLinesAndSinglesMarkTheirWitnesses) {
   single.step.units = {18};
   ASSERT_TRUE(solver::positionFromText(
       std::string("....3....") + ".7......." + "28......." + "........." + "........." +
-      "..3......" + "........." + "........." + ".........",
+      "..3......" + "........." + ".3......." + ".........",
       single.position));
   EXPECT_TRUE(explainLines(single).empty());
   CellOverlay out[9][9];
