@@ -5,7 +5,7 @@ import os
 import time
 import unittest
 
-from harness import FL_GREEN, FL_LIGHT3, Game, GameTest
+from harness import FL_GREEN, FL_LIGHT3, Game, GameTest, wait_for
 
 # Rated 3.2: an X-Wing is the hardest step.
 PUZZLE = "9...5...6.6.2...3...83..4.....5.271.1...3...8.839.1.....1..56...5...6.4.4...2...5"
@@ -131,6 +131,42 @@ class Explain(GameTest):
             self.assertEqual(g.quit(), 0)
             self.assertEqual((g.prefs()["width"], g.prefs()["height"]), (480, 505))
 
+    def test_the_grade_line_comes_in_under_the_players_scroll(self):
+        # Its first step is a nested forcing chain, whose sentence fills many strips; grading
+        # the puzzle takes a second or more.
+        puzzle = ".....18.77.......1...4...6...4....5.1....39...2.......9....8.....26...7...652...."
+        with Game(prefs={"hassound": 0}) as g:
+            g.answer("ctrl+i", puzzle)
+            g.key("ctrl+e")
+            g.strip = 96
+            x, y, w, h = g.geometry()
+
+            def text(shot):
+                """The strip's first lines: the grade line may add one at its end."""
+                return shot.region(x, y + h - 96, w - 20, 50)
+
+            top = g.shot()
+            g.key("Next", "Next")  # Page Down, twice
+            read = g.shot()
+            self.assertNotEqual(text(read), text(top))
+            # The grade takes the place of "being worked out" when the game has finished
+            # working it out: the game's clock stops running.
+            def busy():
+                with open("/proc/%d/stat" % g.proc.pid) as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+                return int(fields[11]) + int(fields[12])
+
+            spent = [busy()]
+
+            def idle():
+                time.sleep(0.5)
+                spent.append(busy())
+                return spent[-1] == spent[-2]
+
+            wait_for(idle, timeout=120, what="the grade to be worked out")
+            self.assertEqual(text(g.shot()), text(read))
+            self.assertEqual(g.quit(), 0)
+
     def test_a_mistake_in_the_marks_is_shown_over_them_and_mended(self):
         with Game(prefs={"hassound": 0}) as g:
             g.answer("ctrl+i", PUZZLE)
@@ -218,6 +254,16 @@ class Explain(GameTest):
             if os.environ.get("SUDOKU_E2E_SHOTS"):
                 shot.save_png(os.path.join(os.environ["SUDOKU_E2E_SHOTS"], "chain.png"), g.geometry())
             self.assertGreater(changed(before, gaps(g, shot)), 10)
+            # The chain ends "r4c3 is not 9 and r4c3 is 8": its 8 in the orange of a candidate
+            # taken as true, its 9 in the violet of one taken as false (keypad places: 8 at the
+            # bottom middle, 9 at the bottom right).
+            orange, violet = (200, 80, 0), (120, 40, 220)
+            eight = g.cell_pixels(3, 2, shot, 18, 31, 13, 13)
+            nine = g.cell_pixels(3, 2, shot, 31, 31, 13, 13)
+            self.assertIn(orange, eight)
+            self.assertNotIn(violet, eight)
+            self.assertIn(violet, nine)
+            self.assertNotIn(orange, nine)
             self.assertEqual(g.quit(), 0)
 
 
