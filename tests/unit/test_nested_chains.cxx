@@ -1,6 +1,6 @@
-// Nested forcing chains: the replay of a branch accepts sound links and turns away broken
-// ones; one of the hardest puzzles is solved to the end with every chain replaying and every
-// conclusion true; the search gives way when asked to stop.
+// Nested forcing chains: the replay of a branch, and the tests' check built on it, accept
+// sound links and turn away broken ones; one of the hardest puzzles is solved to the end with
+// every chain replaying and every conclusion true; the search gives way when asked to stop.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -70,6 +70,18 @@ Branch nestedTriangle() {
   return b;
 }
 
+// r1c1=1 takes 1 from r1c2, which then holds 2, so r1c3 loses 2, and 1 to r1c1: r1c3 has no
+// candidate left. Cut to its first `links` links, the branch claims that dead end falsely.
+Branch emptiedCell(std::size_t links = 4) {
+  Branch b = triangle();
+  b.links.resize(3);
+  b.links.push_back(link(on(1, 1, 1), off(1, 3, 1), LinkKind::UnitWeak, kRow1));
+  b.links.resize(links);
+  b.end = BranchEnd::NoCandidate;
+  b.cell = cellAt(1, 3);
+  return b;
+}
+
 TEST(NestedChains, ReplayAcceptsSoundBranchesAndTurnsAwayBrokenOnes) {
   struct Case {
     const char* what;
@@ -80,13 +92,14 @@ TEST(NestedChains, ReplayAcceptsSoundBranchesAndTurnsAwayBrokenOnes) {
   std::vector<Case> cases;
   cases.push_back({"a contradiction both ways", threeCells(), triangle(), nullptr});
   cases.push_back({"a nested branch rules a candidate out", threeCells(), nestedTriangle(), nullptr});
+  cases.push_back({"a cell left without candidates", threeCells(), emptiedCell(), nullptr});
+  cases.push_back({"a cell said to have no candidate where one is left", threeCells(), emptiedCell(3),
+                   "r1c3 empty, but 1 is left"});
   {
-    Branch b = triangle();
-    b.links.resize(3);
-    b.links.push_back(link(on(1, 1, 1), off(1, 3, 1), LinkKind::UnitWeak, kRow1));
-    b.end = BranchEnd::NoCandidate;
-    b.cell = cellAt(1, 3);
-    cases.push_back({"a cell left without candidates", threeCells(), b, nullptr});
+    Branch b = nestedTriangle();
+    b.nested[0] = emptiedCell(3);
+    cases.push_back({"a nested branch that ends in a false dead end", threeCells(), b,
+                     "its nested branch: the branch ends with r1c3 empty, but 1 is left"});
   }
   cases.push_back({"a strong link with three candidates left", threeCells(0xE), triangle(), "more than the two"});
   {
@@ -210,6 +223,27 @@ TEST(NestedChains, FinishTheHardestPuzzlesWithChainsThatReplay) {
   }
   EXPECT_TRUE(p.full());
   EXPECT_GT(nestedSteps, 0);
+}
+
+// The check that the tests and bench_nested run over whole puzzles turns away a step whose
+// conclusion is the opposite of its assumption, as a contradiction proves, but whose chain
+// ends in a dead end the board does not have.
+TEST(NestedChains, TheCheckerTurnsAwayAFalseDeadEnd) {
+  const struct {
+    const char* what;
+    Branch branch;
+    const char* faults;
+  } cases[] = {{"r1c3 left without candidates", emptiedCell(), ""},
+               {"r1c3 said to be left without, with 1 still open", emptiedCell(3),
+                " branch 0: the branch ends with r1c3 empty, but 1 is left"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    solver::Step step;
+    step.technique = solver::Technique::NestedForcingChain;
+    step.removed = {{cellAt(1, 1), 1}};
+    step.branches = {c.branch};
+    EXPECT_EQ(testsupport::chainFaults(threeCells(), step), c.faults);
+  }
 }
 
 // The search looks at the stop flag between its assumptions: set, it finds nothing.
