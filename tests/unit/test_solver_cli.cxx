@@ -328,9 +328,10 @@ TEST(SolverCli, SignatureSumsUpWhatExplainPrints) {
 // The solver's signature over the rated puzzles and the first three steps of each of the
 // hardest ones, the nested chains also asked alone at every position with at most 30 empty
 // cells, against tests/data/solver-signature.txt: another step found, a chain of another
-// length or another word in a sentence changes it. The last probe keeps the nested finder's
-// own choice in view where the path never needs it. After a deliberate change of the solver
-// the file is written again with the command in its first line.
+// length or another word in a sentence changes it. The probe keeps in view the nested
+// chains' own choice, which no path of these puzzles needs that late (a contradiction of "x is
+// not d" is stated there, never on the paths). After a deliberate change of the solver the
+// file is written again with the command in its first lines.
 TEST(SolverCli, SignatureOfTheRatedAndTheHardestPuzzles) {
   const CoreRun run = runCore("signature --probe 30 " + testdata::path("rated-puzzles.tsv") + " --steps 3 " +
                               testdata::path("extreme-puzzles.txt"));
