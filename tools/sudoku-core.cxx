@@ -5,6 +5,7 @@
 // cell) or the name of a game or puzzle file, read as "Load Game" reads it (givens, the
 // player's values and hints). Boards are printed as game files: the puzzle line, then one
 // "r,c:v" line per cell with its hints.
+#include "CoreSignature.h"
 #include "solver/CellSet.h"
 #include "solver/Describe.h"
 #include "core/Counter.h"
@@ -68,6 +69,22 @@ int usage() {
                "                                than one: \"-\\tinvalid\\t<line N or argument N>:\n"
                "                                <why>\", quoting at most a short, escaped excerpt;\n"
                "                                the exit status is 2 once all are graded (else 0)\n"
+               "  signature [--steps N] [--probe E] FILE...\n"
+               "                                per file of puzzles (one a line, or the first\n"
+               "                                board of a line's tab-separated fields; '#'\n"
+               "                                lines skipped), each explained as explain does:\n"
+               "                                \"file <n>\\tboards <b>\\tsolved <s>\\tsteps <t>\\t\n"
+               "                                sequence <hash>\" (FNV-1a, 64 bits, of the lines\n"
+               "                                explain would print), then per technique used\n"
+               "                                \"<technique>\\t<steps>\\t<links of its chains>\\t\n"
+               "                                <summed scores>\". --steps: at most N steps a\n"
+               "                                board. --probe: at each position with at most E\n"
+               "                                empty cells the nested forcing chains are asked\n"
+               "                                alone too, summed up on a last line \"probe\n"
+               "                                Nested Forcing Chain\\t...\" and hashed as \"probe\n"
+               "                                <line>\". An option holds for the files after\n"
+               "                                it. Exit status 2 after a file or line it could\n"
+               "                                not take (said on standard error)\n"
                "BOARD: 81 characters ('1'-'9', '.' or '0') or a game or puzzle file.\n");
   return 2;
 }
@@ -438,6 +455,7 @@ int main(int argc, char** argv) {
     return print(std::atoi(kind), size, board);
   }
   if (command == "grade") return grade(argc, argv);
+  if (command == "signature") return coretool::signature(argc, argv);
   if (command == "explain" && argc == 5 && std::strcmp(argv[2], "--upto") == 0) {
     for (int t = 0; t <= static_cast<int>(solver::Tier::Extreme); ++t)
       if (std::strcmp(argv[3], solver::tierName(static_cast<solver::Tier>(t))) == 0)

@@ -1,6 +1,7 @@
-// Nested forcing chains: the replay of a branch accepts sound links and turns away broken
-// ones; one of the hardest puzzles is solved to the end with every chain replaying and every
-// conclusion true; the search gives way when asked to stop.
+// Nested forcing chains: the replay of a branch, and the tests' check built on it, accept
+// sound links and turn away broken ones; the contradiction stated is the shortest found; one
+// of the hardest puzzles is solved to the end with every chain replaying and every conclusion
+// true; the search gives way when asked to stop.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/FastSolver.h"
+#include "solver/ChainRecord.h"
 #include "solver/ChainReplay.h"
 #include "solver/Describe.h"
 #include "solver/Solver.h"
@@ -70,6 +72,18 @@ Branch nestedTriangle() {
   return b;
 }
 
+// r1c1=1 takes 1 from r1c2, which then holds 2, so r1c3 loses 2, and 1 to r1c1: r1c3 has no
+// candidate left. Cut to its first `links` links, the branch claims that dead end falsely.
+Branch emptiedCell(std::size_t links = 4) {
+  Branch b = triangle();
+  b.links.resize(3);
+  b.links.push_back(link(on(1, 1, 1), off(1, 3, 1), LinkKind::UnitWeak, kRow1));
+  b.links.resize(links);
+  b.end = BranchEnd::NoCandidate;
+  b.cell = cellAt(1, 3);
+  return b;
+}
+
 TEST(NestedChains, ReplayAcceptsSoundBranchesAndTurnsAwayBrokenOnes) {
   struct Case {
     const char* what;
@@ -80,13 +94,14 @@ TEST(NestedChains, ReplayAcceptsSoundBranchesAndTurnsAwayBrokenOnes) {
   std::vector<Case> cases;
   cases.push_back({"a contradiction both ways", threeCells(), triangle(), nullptr});
   cases.push_back({"a nested branch rules a candidate out", threeCells(), nestedTriangle(), nullptr});
+  cases.push_back({"a cell left without candidates", threeCells(), emptiedCell(), nullptr});
+  cases.push_back({"a cell said to have no candidate where one is left", threeCells(), emptiedCell(3),
+                   "r1c3 empty, but 1 is left"});
   {
-    Branch b = triangle();
-    b.links.resize(3);
-    b.links.push_back(link(on(1, 1, 1), off(1, 3, 1), LinkKind::UnitWeak, kRow1));
-    b.end = BranchEnd::NoCandidate;
-    b.cell = cellAt(1, 3);
-    cases.push_back({"a cell left without candidates", threeCells(), b, nullptr});
+    Branch b = nestedTriangle();
+    b.nested[0] = emptiedCell(3);
+    cases.push_back({"a nested branch that ends in a false dead end", threeCells(), b,
+                     "its nested branch: the branch ends with r1c3 empty, but 1 is left"});
   }
   cases.push_back({"a strong link with three candidates left", threeCells(0xE), triangle(), "more than the two"});
   {
@@ -210,6 +225,82 @@ TEST(NestedChains, FinishTheHardestPuzzlesWithChainsThatReplay) {
   }
   EXPECT_TRUE(p.full());
   EXPECT_GT(nestedSteps, 0);
+}
+
+// The check that the tests and bench_nested run over whole puzzles turns away a step whose
+// conclusion is the opposite of its assumption, as a contradiction proves, but whose chain
+// ends in a dead end the board does not have.
+TEST(NestedChains, TheCheckerTurnsAwayAFalseDeadEnd) {
+  const struct {
+    const char* what;
+    Branch branch;
+    const char* faults;
+  } cases[] = {{"r1c3 left without candidates", emptiedCell(), ""},
+               {"r1c3 said to be left without, with 1 still open", emptiedCell(3),
+                " branch 0: the branch ends with r1c3 empty, but 1 is left"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    solver::Step step;
+    step.technique = solver::Technique::NestedForcingChain;
+    step.removed = {{cellAt(1, 1), 1}};
+    step.branches = {c.branch};
+    EXPECT_EQ(testsupport::chainFaults(threeCells(), step), c.faults);
+  }
+}
+
+// Which contradiction the nested chains state, asked alone on two positions of the first of
+// the hardest puzzles (tests/data/extreme-puzzles.txt). After its first step, where they are
+// the simplest step, the one with the fewest links of those recorded. Later, where 8 has one
+// place left in row 7, assuming it is not there leaves 8 no place at once, without a link:
+// shorter than any chain from a candidate assumed true.
+TEST(NestedChains, TheStepIsTheShortestContradictionFound) {
+  const struct {
+    const char* grid;
+    const char* conclusions;
+    int links, score;
+    const char* sentence;  // nullptr where it runs to a hundred links
+  } cases[] = {
+      {R"(.139 .13579 6 .1235 .12578 .1237 .25789 .289 4
+        8 .157 .1457 9 .124567 .12467 .257 3 .2567
+        .349 2 .34579 .3456 .45678 .3467 1 .689 .56789
+        .2346 .356 .345 8 .246 9 .2347 1 .2367
+        .123469 .13689 .13489 7 .1246 5 .23489 .24689 .23689
+        7 .1689 .1489 .1246 3 .1246 .2489 5 .2689
+        .139 .78 2 .1345 .14579 .1347 6 .489 .3589
+        5 .1369 .139 .12346 .12469 8 .2349 7 .239
+        .369 4 .78 .2356 .25679 .2367 .23589 .289 1)",
+       "r5c8-2", 101, 105, nullptr},
+      {R"(.19 .3579 6 .1235 .578 .1237 .5789 .289 4
+        8 .157 .145 9 .1246 .12467 .257 3 .267
+        .349 2 .3579 .3456 .578 .3467 1 .689 .6789
+        .246 .356 .345 8 .246 9 .2347 1 .2367
+        .246 .1369 .1389 7 .126 5 .23489 .4689 .23689
+        7 .1689 .1489 .1246 3 .1246 .2489 5 .2689
+        .139 .78 2 .134 .79 .137 6 .49 5
+        5 .1369 .19 .1246 .1246 8 .2349 7 .239
+        .36 4 .78 .256 .579 .236 .389 .289 1)",
+       "r7c2=8", 0, 95,
+       "Nested Forcing Chain: if r7c2 is not 8, then 8 has no place left in row 7: a contradiction; so r7c2 "
+       "holds 8."},
+  };
+  solver::SolverOptions alone;
+  alone.unique = true;
+  alone.disabled = ~(std::uint64_t{1} << static_cast<int>(solver::Technique::NestedForcingChain));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.conclusions);
+    solver::Position p;
+    ASSERT_TRUE(solver::positionFromCandidateText(c.grid, p));
+    const std::optional<solver::Step> step = solver::nextStep(p, alone);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(solver::conclusionText(*step), c.conclusions);
+    ASSERT_EQ(step->branches.size(), 1u);
+    EXPECT_EQ(solver::detail::linkCount(step->branches[0]), c.links);
+    EXPECT_EQ(step->score, c.score);
+    EXPECT_EQ(testsupport::chainFaults(p, *step), "");
+    if (c.sentence) {
+      EXPECT_EQ(solver::describe(*step), c.sentence);
+    }
+  }
 }
 
 // The search looks at the stop flag between its assumptions: set, it finds nothing.

@@ -1,14 +1,17 @@
-// sudoku-core explain, grade and generate --graded, run as scripts run them: the exact lines
-// and exit statuses they promise, the messages for boards that are no puzzle, the player's
-// pencil marks taken as candidates, and graded puzzles that grade confirms.
+// sudoku-core explain, grade, signature and generate --graded, run as scripts run them: the
+// exact lines and exit statuses they promise, the messages for boards that are no puzzle, the
+// player's pencil marks taken as candidates, the solver's signature pinned over the puzzles of
+// the tests, and graded puzzles that grade confirms.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "core/FastSolver.h"
@@ -18,6 +21,7 @@
 #include "solver/Solver.h"
 #include "support/Boards.h"
 #include "support/ScratchFolder.h"
+#include "support/TestData.h"
 
 #ifdef SUDOKU_CORE_BIN
 
@@ -343,6 +347,71 @@ TEST(SolverCli, GenerateGradedPrintsAPuzzleOfItsLevel) {
   }
   EXPECT_EQ(runCore("generate --level 2 --seed 1700000000").out, plain + "\n" + full + "\n");
   EXPECT_EQ(runCore("generate --level 2 --seed 1 --graded extra").status, 2);
+}
+
+// The signature sums up the lines explain prints: per technique its steps, the links of its
+// chains and its scores, and a hash (64-bit FNV-1a) of the lines themselves, "solved" or
+// "stuck" included unless --steps cut the board short. A board that is no puzzle is left out
+// with a line on standard error and exit status 2; the others still count.
+TEST(SolverCli, SignatureSumsUpWhatExplainPrints) {
+  ScratchFolder folder("signature-cli");
+  ASSERT_TRUE(folder.ok());
+  const std::string file =
+      folder.write("two.txt", "# the X-Wing puzzle twice\n3.2\t" + kXWing + "\t-\n" + testboards::empties(81) + "\n" + kXWing + "\n");
+  auto fnv = [](const std::string& text) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char ch : text) h = (h ^ ch) * 0x100000001b3ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return std::string(hex);
+  };
+  const std::string path = runCore("explain " + kXWing).out;
+  const std::string first = path.substr(0, path.find('\n') + 1);
+  const struct {
+    std::string args, out;
+  } cases[] = {
+      {"signature " + file,
+       "file 1\tboards 2\tsolved 2\tsteps 114\tsequence " + fnv(path + path) +
+           "\n"
+           "Full House\t38\t0\t380\nHidden Single\t64\t0\t780\nNaked Single\t2\t0\t46\n"
+           "Locked Candidates (Pointing)\t6\t0\t156\nLocked Candidates (Claiming)\t2\t0\t56\nX-Wing\t2\t0\t64\n"},
+      {"signature --steps 1 " + file + " " + file,
+       "file 1\tboards 2\tsolved 0\tsteps 2\tsequence " + fnv(first + first) + "\nHidden Single\t2\t0\t24\n" +
+           "file 2\tboards 2\tsolved 0\tsteps 2\tsequence " + fnv(first + first) + "\nHidden Single\t2\t0\t24\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const CoreRun run = runCore(c.args);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), file + " line 3: the board has more than one solution\n");
+    EXPECT_EQ(run.status, 2);
+  }
+  for (const char* args : {"signature", "signature --steps 0 x", "signature --probe", "signature no-such-file"}) {
+    SCOPED_TRACE(args);
+    const CoreRun run = runCore(args);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err, "");
+    EXPECT_EQ(run.status, 2);
+  }
+}
+
+// The solver's signature over the rated puzzles and the first three steps of each of the
+// hardest ones, the nested chains also asked alone at every position with at most 30 empty
+// cells, against tests/data/solver-signature.txt: another step found, a chain of another
+// length or another word in a sentence changes it. The probe keeps in view the nested
+// chains' own choice, which no path of these puzzles needs that late (a contradiction of "x is
+// not d" is stated there, never on the paths). After a deliberate change of the solver the
+// file is written again with the command in its first lines.
+TEST(SolverCli, SignatureOfTheRatedAndTheHardestPuzzles) {
+  const CoreRun run = runCore("signature --probe 30 " + testdata::path("rated-puzzles.tsv") + " --steps 3 " +
+                              testdata::path("extreme-puzzles.txt"));
+  std::string expected;
+  std::istringstream lines(testdata::read("solver-signature.txt"));
+  for (std::string line; std::getline(lines, line);)
+    if (line.empty() || line[0] != '#') expected += line + "\n";
+  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
 }
 
 #else

@@ -361,6 +361,19 @@ const StepCase kSteps[] = {
       .24679 5 .2489 .48 1 .269 .36 .37 .2489)",
      "Simple Colouring: the conjugate pairs of 8 split into two colours, one of them true; r8c2 "
      "sees both colours (r8c8 and r3c2 for r8c2), so cannot hold 8."},
+    // Two cells see both colours: the cells in brackets are those the first of them sees.
+    {"Simple Colouring", 60, "r1c5-3 r4c4-3", 0,
+     R"(7 5 9 .34 .134 8 6 2 .13
+      4 6 3 5 .19 2 7 8 .19
+      2 1 8 .39 6 7 4 .39 5
+      1 7 2 .349 .349 6 .39 5 8
+      5 .39 4 7 8 1 .39 6 2
+      .39 8 6 2 .39 5 1 4 7
+      8 .39 7 6 2 .39 5 1 4
+      6 4 1 8 5 .39 2 7 .39
+      .39 2 5 1 7 4 8 .39 6)",
+     "Simple Colouring: the conjugate pairs of 3 split into two colours, one of them true; r1c5 and r4c4 see "
+     "both colours (r1c9 and r6c5 for r1c5), so cannot hold 3."},
     {"X-Chain", 66, "r7c8-6", 0,
      R"(.78 5 2 .68 1 9 4 .67 3
       9 .68 3 7 .68 4 5 2 1
@@ -466,6 +479,20 @@ const StepCase kSteps[] = {
      "Dynamic Forcing Chain: if r9c2 is 7, then r7c1 is not 7, r7c3 is not 7, r8c3 is not 7, "
      "r7c6 is 7, r2c3 is 7, r1c6 is not 7, r3c6 is not 7 and r2c5 is not 7, so 7 has no place "
      "left in box 2: a contradiction; so r9c2 cannot hold 7."},
+    // A branch that ends where a candidate comes out both true and false names that candidate.
+    {"Dynamic Forcing Chain", 88, "r9c5-8", 0,
+     R"(.268 1 9 3 .568 7 .568 4 .256
+      4 .378 .678 2 1 .568 .356 .578 9
+      .23 5 .2678 4 .68 9 .678 1 .2367
+      1 2 .45 .59 .3579 .345 .357 6 8
+      .578 6 .4578 .58 2 .3458 1 9 .345
+      .58 9 3 6 .4578 1 2 .57 .45
+      .2567 4 .125678 .158 .5689 .568 .56789 3 .567
+      9 .38 .56 7 .346 2 .4568 .58 1
+      .3567 .78 .15678 .1589 .345689 .34568 .456789 2 .567)",
+     "Dynamic Forcing Chain: if r9c5 is 8, then r9c2 is not 8, r1c5 is not 8, r3c5 is not 8, r2c6 is 8, r2c2 "
+     "is not 8, r2c8 is not 8, r8c2 is 8, r8c8 is 8 and r8c8 is not 8, so r8c8 would be both 8 and not 8: a "
+     "contradiction; so r9c5 cannot hold 8."},
 };
 
 // A symmetry of the board that keeps every rule: the bands shifted down and the stacks shifted
