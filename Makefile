@@ -68,6 +68,8 @@ bench: setup-test configure
 	@echo "== $(BUILD)/bench/bench_startup (in a virtual X server)"
 	xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
 	  $(BUILD)/bench/bench_startup $(BUILD)/sudoku $(BUILD)/bench/startup_empty_window
+	@echo "== bench/latency/first_explain.py (the first Ctrl+E, key to drawn step, in a virtual X server)"
+	python3 bench/latency/first_explain.py $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
