@@ -142,16 +142,24 @@ std::string trimmed(std::string text) {
 // load fails, to tell a line of megabytes by its length.
 constexpr std::size_t kLineBytes = 4096;
 
-// Reads the next line of `in` (its line end dropped): its first kLineBytes bytes into `line`,
-// its whole length into `length`. False at the end of the input.
+// Reads the next line of `in` (its line end, "\n" or "\r\n", dropped): its first kLineBytes
+// bytes into `line`, its whole length into `length`. False at the end of the input.
 bool readLine(std::FILE* in, std::string& line, std::size_t& length) {
   line.clear();
   length = 0;
   int ch;
-  bool any = false;
+  bool any = false, carriageReturn = false;
   while ((ch = std::getc(in)) != EOF) {
     any = true;
-    if (ch == '\n') return true;
+    if (ch == '\n') {
+      // A line as long as the bound is as long as the bound whichever line end it has.
+      if (carriageReturn) {
+        if (line.size() == length) line.pop_back();
+        --length;
+      }
+      return true;
+    }
+    carriageReturn = ch == '\r';
     if (line.size() < kLineBytes) line += static_cast<char>(ch);
     ++length;
   }

@@ -60,16 +60,18 @@ works, whole, with every link of every chain; <b>Page Up</b>, <b>Page Down</b>, 
 or the scroll bar move through a long one. The grade of the puzzle and its hardest technique
 follow as soon as they are worked out. Press <b>Ctrl+E</b> again to carry the step out, as one
 move that <b>Ctrl+Z</b> takes back; a removal writes the cell's candidates as hints first when
-it had none. <b>Escape</b>, a click or any other key puts the board back as it was, and the
-key or click then does what it always does. A search that takes more than a moment shows a
-small window with Cancel.</p>
+it had none. The strip stays for the next <b>Ctrl+E</b>, so the board does not move while you
+keep explaining. <b>Escape</b>, a click or any other key ends explaining and puts the board
+back as it was, and the key or click then does what it always does. A search that takes longer
+than a tenth of a second shows a small window with Cancel.</p>
 <p>A cell's candidates are your hints when it has some, otherwise every number its row,
 column and box allow. Your values and hints are checked first: when one of them cannot be
 right, Ctrl+E shows that cell and says what is wrong instead of a step, and Ctrl+E again
 mends it as one move: a wrong value is cleared, and hints that leave out what the cell needs
 get back every number its row, column and box allow. When the puzzle has more than one
 solution, Ctrl+E explains only what holds for every solution, and where reasoning ends it
-offers one cell's value from the remembered solution, which Ctrl+E again puts in.</p>
+offers one cell's value, which Ctrl+E again puts in: from the remembered solution, or, for a
+typed-in puzzle that has none yet, from a solution found by search.</p>
 <p>The game in progress is kept as you play, a moment after every change, and when you quit;
 it comes back the next time you start Sudoku, together with all your settings and the size
 and place of the window. Only one copy of Sudoku plays at a time: a second one started while

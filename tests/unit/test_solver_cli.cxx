@@ -282,8 +282,8 @@ TEST(SolverCli, GradeAndExplainReadLinesOfAtMost4096Bytes) {
     const bool within = bytes <= 4096;
     const std::string why =
         "the line is " + std::to_string(bytes) + " bytes long, too long for a board or a file name\n";
-    for (const std::string& rest : {"\n" + kXWing + "\n", std::string()}) {
-      SCOPED_TRACE(std::to_string(bytes) + (rest.empty() ? " bytes, no line end" : " bytes and a line end"));
+    for (const std::string& rest : {"\n" + kXWing + "\n", "\r\n" + kXWing + "\r\n", std::string()}) {
+      SCOPED_TRACE(std::to_string(bytes) + " bytes and " + (rest.empty() ? "no line end" : rest.substr(0, rest.find('\n'))));
       const std::string file = folder.write("long.su", line + rest);
       const CoreRun grade = runCore("grade", "", "", "cat '" + file + "'");
       const std::string refused = "-\tinvalid\tline 1: cannot read the board " + quoted(line) + ": " + why;
