@@ -1,6 +1,7 @@
 """Each layer of the game uses only the layers below it: core (the game as plain code), solver
 (the technique solver, on core), platform (the machine, on core where its recording output
-recognises the game's tones) and window (all of them and the toolkit). The toolkit's headers sit on the compiler's default path, so a library built
+recognises the game's tones), session (the game being played, on core and solver, without
+the toolkit) and window (all of them and the toolkit). The toolkit's headers sit on the compiler's default path, so a library built
 without its flags would still compile them: the includes themselves are checked.
 
     layers.py SRC_DIR    exits 1 and names each include that runs up the layers
@@ -16,7 +17,8 @@ ALLOWED = {
     "core": ({"core"}, False),
     "solver": ({"core", "solver"}, False),
     "platform": ({"core", "platform"}, True),
-    "window": ({"core", "solver", "platform", "window"}, True),
+    "session": ({"core", "solver", "session"}, False),
+    "window": ({"core", "solver", "platform", "session", "window"}, True),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 

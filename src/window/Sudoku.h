@@ -31,7 +31,7 @@
 #include "window/BoardView.h"
 #include "window/ExplainOverlay.h"
 #include "window/ExplainStrip.h"
-#include "window/GameSession.h"
+#include "session/GameSession.h"
 #include "window/GameStore.h"
 #include "window/GradedSupply.h"
 #include "window/PuzzleGrade.h"

@@ -7,9 +7,9 @@
 #include <FL/Fl_Widget.H>
 
 #include "core/Model.h"
-#include "window/CellRequest.h"
+#include "session/CellRequest.h"
 #include "window/ExplainOverlay.h"
-#include "window/Paint.h"
+#include "session/Paint.h"
 
 class SudokuCell : public Fl_Widget {
  public:

@@ -1,5 +1,5 @@
 // The view's colours, from what the rules found.
-#include "window/Paint.h"
+#include "session/Paint.h"
 
 namespace {
 template <class F>

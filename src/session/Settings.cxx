@@ -1,5 +1,5 @@
 // The rule that keeps the automatic settings consistent: each needs the one before it.
-#include "window/Settings.h"
+#include "session/Settings.h"
 
 Settings withSetting(Settings s, Setting which, int on) {
   switch (which) {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "support/Boards.h"
-#include "window/GameSession.h"
-#include "window/Paint.h"
-#include "window/Settings.h"
+#include "session/GameSession.h"
+#include "session/Paint.h"
+#include "session/Settings.h"
 
 using namespace testboards;
 

@@ -1,6 +1,6 @@
 // The game session: moves with their history, the follow-ups of placed values, and the rules
 // with their colours.
-#include "window/GameSession.h"
+#include "session/GameSession.h"
 
 #include <utility>
 

@@ -13,9 +13,9 @@
 #include "core/History.h"
 #include "core/Model.h"
 #include "core/Rules.h"
-#include "window/CellRequest.h"
-#include "window/Paint.h"
-#include "window/Settings.h"
+#include "session/CellRequest.h"
+#include "session/Paint.h"
+#include "session/Settings.h"
 
 class GameSession {
  public:
