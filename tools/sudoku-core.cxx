@@ -311,9 +311,12 @@ int count(const core::Board& board) {
 
 int import(const char* text) {
   core::Game game;
-  const char* message = core::importLengthMessage(core::importPuzzle(game, text));
+  const core::ImportLength length = core::importPuzzle(game, text);
   std::fputs(core::gameFileText(game.board).c_str(), stdout);
-  if (message) std::fputs(message, stdout);
+  // The game's messages for a string of another length, as the output has always read.
+  if (length == core::ImportLength::TooShort) std::fputs("import string is TOO SHORT, padding empty cells!\n", stdout);
+  if (length == core::ImportLength::TooLong)
+    std::fputs("import string is TOO LONG, ignoring additional characters!!!\n", stdout);
   return 0;
 }
 

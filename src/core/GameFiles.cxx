@@ -113,14 +113,6 @@ ImportLength importPuzzle(Game& game, const char* text) {
   return length == static_cast<std::size_t>(N * N) ? ImportLength::Exact : ImportLength::TooLong;
 }
 
-const char* importLengthMessage(ImportLength length) {
-  switch (length) {
-    case ImportLength::TooShort: return kImportTooShort;
-    case ImportLength::TooLong: return kImportTooLong;
-    case ImportLength::Exact: break;
-  }
-  return nullptr;
-}
 
 std::string puzzleFileText(const Board& board) {
   std::string text;

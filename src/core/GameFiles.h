@@ -19,19 +19,13 @@ namespace core {
 // terminator is read again.
 int nextPuzzleValue(const char* text, int position, bool& inputEnded);
 
+// How the typed string's length compares with 81: the window tells the player.
 enum class ImportLength { TooShort, Exact, TooLong };
-
-// Shown in a message box after the board is filled, by the length of the typed string.
-constexpr const char* kImportTooShort = "import string is TOO SHORT, padding empty cells!\n";
-constexpr const char* kImportTooLong =
-    "import string is TOO LONG, ignoring additional characters!!!\n";
 
 // Puts the puzzle of `text` (not null) on the board, cell by cell row by row: a given with
 // its value, or an empty user cell; the solution holds the givens and 0 elsewhere. Every
 // cell loses its hints. The flags (imported, hasSolution) are the caller's. Returns how the length (strlen) compares with 81.
 ImportLength importPuzzle(Game& game, const char* text);
-// kImportTooShort, kImportTooLong, or null for an exact string.
-const char* importLengthMessage(ImportLength length);
 
 // ---- writing ----
 

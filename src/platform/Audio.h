@@ -1,6 +1,6 @@
 // The audio output behind the tone player: a device opened once for 44100 Hz, 16-bit stereo,
-// one reusable buffer that holds one tone, a pause, and the system beep as the fallback when
-// there is no device. Each platform has its own file; tests swap in a recording output.
+// one reusable buffer that holds one tone, and the system beep as the fallback when there is
+// no device. Each platform has its own file; tests swap in a recording output.
 #pragma once
 
 #include <chrono>
@@ -25,10 +25,12 @@ class AudioOutput {
   virtual void start() = 0;
   // Releases the device and the buffer; destruction does it too.
   virtual void close() = 0;
-  // Waits; the tone player always waits 50 ms, the length of a tone.
-  virtual void pause(int milliseconds) = 0;
-  // Sounds the system beep at frequency Hz and returns when it has sounded.
+  // Sounds the system beep at frequency Hz for about `milliseconds`; it may return before
+  // the beep has ended. Nothing here waits between tones: the game's clock spaces them.
   virtual void beep(int frequency, int milliseconds) = 0;
+  // Whether a tone lasts the time it sounds; a recording's takes none, so that what tests
+  // play runs at once.
+  virtual bool realTime() const { return true; }
 };
 
 // The output for a new tone player: the platform's own, unless a test has chosen a recording.
@@ -37,18 +39,19 @@ std::unique_ptr<AudioOutput> makeAudioOutput();
 std::unique_ptr<AudioOutput> makePlatformAudioOutput();
 
 // For tests: an output that records what it is asked to do instead of doing it. Nothing
-// sounds and nothing waits: a recorded pause or beep returns at once.
+// sounds and nothing takes time: a recorded beep returns at once.
 struct AudioEvent {
-  enum Kind { kTone, kBeep, kPause };
+  enum Kind { kTone, kBeep };
   Kind kind;
   int value;         // kTone: the value 1..9 whose tone filled the buffer, 0 for anything else
   int frequency;     // kBeep
-  int milliseconds;  // kBeep, kPause
+  int milliseconds;  // kBeep
   std::chrono::steady_clock::time_point at;
 };
 
 struct AudioRecording {
   bool open_fails = false;  // set before the player is made, to get the beep fallback
+  bool real_time = false;   // the output claims its tones take the time they sound
   std::vector<AudioEvent> events;
 };
 

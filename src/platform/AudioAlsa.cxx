@@ -8,8 +8,6 @@
 #include <FL/x.H>
 
 #include <cerrno>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -28,11 +26,6 @@ constexpr unsigned kLatencyMicroseconds = 200000;
 // ALSA and its plugins report through this handler; a missing or failing device is not
 // worth a line on the player's terminal.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
-void sleepUntil(std::chrono::steady_clock::time_point end) {
-  const auto now = std::chrono::steady_clock::now();
-  if (end > now) std::this_thread::sleep_for(end - now);
-}
 
 class AlsaAudioOutput : public AudioOutput {
  public:
@@ -87,14 +80,9 @@ class AlsaAudioOutput : public AudioOutput {
     std::vector<unsigned char>().swap(buffer_);
   }
 
-  void pause(int milliseconds) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-  }
-
   // The bell takes the tone's pitch and length for one ring; the player's own bell settings
-  // are put back at once. The call takes the full duration whether or not a bell rang.
+  // are put back at once. The server rings it while the game goes on.
   void beep(int frequency, int milliseconds) override {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     if (Display* display = bellDisplay()) {
       XKeyboardState previous;
       XGetKeyboardControl(display, &previous);
@@ -108,7 +96,6 @@ class AlsaAudioOutput : public AudioOutput {
       XChangeKeyboardControl(display, KBBellPitch | KBBellDuration, &bell);
       XFlush(display);
     }
-    sleepUntil(end);
   }
 
  private:

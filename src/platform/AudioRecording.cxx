@@ -46,10 +46,10 @@ class RecordingAudioOutput : public AudioOutput {
     log({AudioEvent::kTone, value, 0, 0, {}});
   }
   void close() override { buffer_.clear(); }
-  void pause(int milliseconds) override { log({AudioEvent::kPause, 0, 0, milliseconds, {}}); }
   void beep(int frequency, int milliseconds) override {
     log({AudioEvent::kBeep, 0, frequency, milliseconds, {}});
   }
+  bool realTime() const override { return recording_->real_time; }
 
  private:
   void log(AudioEvent event) {

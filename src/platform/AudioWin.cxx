@@ -1,5 +1,5 @@
 // Windows audio output: the default wave-output device, one wave header and one output
-// buffer in movable shared global memory, Sleep for the pause and Beep as the fallback.
+// buffer in movable shared global memory, and Beep as the fallback (it sounds before it returns).
 // The header's size is that of the platform's own record: 32 bytes in a 32-bit build,
 // larger in a 64-bit one. Compiled only on Windows.
 #include <windows.h>
@@ -65,8 +65,6 @@ class WaveOutAudioOutput : public AudioOutput {
     release(buffer_mem_);
     buffer_ = nullptr;
   }
-
-  void pause(int milliseconds) override { Sleep(static_cast<DWORD>(milliseconds)); }
 
   void beep(int frequency, int milliseconds) override {
     Beep(static_cast<DWORD>(frequency), static_cast<DWORD>(milliseconds));

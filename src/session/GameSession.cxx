@@ -16,10 +16,15 @@ GameSession::Move::Move(GameSession& session, int cell)
 GameSession::Move::~Move() {
   --session_.moving_;
   if (!outermost_) return;
-  dropStaleMarks(session_.paint, session_.model.board);
-  if (session_.forgotten_) return;
-  const bool recorded = session_.history_.record(before_, session_.state(), join_);
-  if (recorded && offer_ >= 0) session_.joinCell_ = offer_;
+  // A move shown step by step ends with its last step: what it leaves is recorded then.
+  GameSession& s = session_;
+  const bool forgotten = s.forgotten_;
+  s.whenStill([&s, forgotten, before = before_, join = join_, offer = offer_] {
+    dropStaleMarks(s.paint, s.model.board);
+    if (forgotten) return;
+    const bool recorded = s.history_.record(before, s.state(), join);
+    if (recorded && offer >= 0) s.joinCell_ = offer;
+  });
 }
 
 void GameSession::forgetMoves() {
@@ -56,7 +61,7 @@ bool GameSession::followUp(const FollowUp& f) {
   }
   if (f.unique && settings.autounique) showUniqueHints();
   if (f.promote && settings.promoteunique) promoteUniqueHints();
-  return f.check && check(f.explicitCheck);
+  return f.check && checkAndAnimate(f.explicitCheck);
 }
 
 GameSession::FollowUp GameSession::afterPlacing(std::vector<std::uint8_t> cells) {
@@ -67,11 +72,64 @@ GameSession::FollowUp GameSession::afterPlacing(std::vector<std::uint8_t> cells)
   return f;
 }
 
-GameSession::Outcome GameSession::applyCellRequest(int row, int col, const CellRequest& request) {
+GameSession::FollowUp GameSession::afterMarking() {
+  FollowUp f;
+  f.unique = f.promote = f.check = true;
+  return f;
+}
+
+GameSession::FollowUp GameSession::afterClearing(std::vector<std::uint8_t> cells) {
+  FollowUp f;
+  f.hints = FollowUp::Hints::OwnCells;
+  f.cells = std::move(cells);
+  return f;
+}
+
+GameSession::FollowUp GameSession::afterNewPuzzle() {
+  FollowUp f;
+  f.hints = FollowUp::Hints::WholeBoard;
+  return f;
+}
+
+GameSession::FollowUp GameSession::afterImport() {
+  FollowUp f;
+  f.hints = FollowUp::Hints::WholeBoard;
+  f.unique = f.promote = true;
+  return f;
+}
+
+GameSession::FollowUp GameSession::afterRestore(bool hintsRestored, bool userCells) {
+  FollowUp f;
+  if (!hintsRestored) f.hints = FollowUp::Hints::WholeBoard;
+  f.unique = true;
+  f.check = userCells;
+  return f;
+}
+
+GameSession::FollowUp GameSession::afterRestart() {
+  FollowUp f;
+  f.hints = FollowUp::Hints::WholeBoard;
+  f.unique = f.promote = f.check = true;
+  return f;
+}
+
+GameSession::FollowUp GameSession::afterUniqueShown() {
+  FollowUp f;
+  f.promote = f.check = true;
+  return f;
+}
+
+GameSession::FollowUp GameSession::afterPromoted() {
+  FollowUp f;
+  f.check = true;
+  return f;
+}
+
+Outcome GameSession::applyCellRequest(int row, int col, const CellRequest& request) {
   core::Cell& cell = model.board.cells[row][col];
   const std::uint8_t at = static_cast<std::uint8_t>(row * core::N + col);
   const bool fromKeyboard = request.kind != CellRequest::kClick && request.kind != CellRequest::kMultiClick;
-  if (fromKeyboard && cell.given) return Outcome::Refused;
+  if (busy() || (fromKeyboard && cell.given)) return Outcome::refusal();
   const bool typed = request.kind == CellRequest::kValue || request.kind == CellRequest::kHint ||
                      request.kind == CellRequest::kClear;
   Move move(*this, typed ? at : -1);
@@ -100,20 +158,20 @@ GameSession::Outcome GameSession::applyCellRequest(int row, int col, const CellR
       else
         cell.setHint(request.digit);
       // A pencil mark is no placed value: the peers keep their hints.
-      f.hints = FollowUp::Hints::Unchanged;
+      f = afterMarking();
       break;
     case CellRequest::kClear:
       // Clearing gets the cell fresh hints, and runs neither the unique-hint follow-ups nor
       // the check.
       cell.setValue(0);
-      f = FollowUp();
-      f.hints = FollowUp::Hints::OwnCells;
-      f.cells = {at};
+      f = afterClearing({at});
       break;
     default:
-      return Outcome::Nothing;
+      return {};
   }
-  return followUp(f) ? Outcome::Solved : Outcome::Changed;
+  Outcome o;
+  o.solved = followUp(f);
+  return o;
 }
 
 void GameSession::removeHints() {

@@ -1,58 +1,127 @@
-// Starting work on a thread and waiting for it with the event loop turning.
+// The jobs, each with its thread, its cancel flag and its end flag.
 #include "window/BackgroundWork.h"
 
 #include <FL/Fl.H>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <condition_variable>
+#include <mutex>
 
-namespace {
-// The end of the work, which the worker signals as its last act.
-struct Done {
-  std::atomic<bool> flag{false};
+#include "window/Clock.h"
+
+struct BackgroundWork::Running {
+  int id = 0;
+  Job job;
+  std::atomic<bool> cancel{false};
+  std::chrono::steady_clock::time_point started;
+  bool shown = false;
+  // The end of the work, which the worker signals as its last act.
   std::mutex mutex;
   std::condition_variable signal;
-  void set() {
+  bool ended = false;
+  std::thread thread;
+
+  bool hasEnded() {
     std::lock_guard<std::mutex> lock(mutex);
-    flag.store(true);
-    signal.notify_one();
+    return ended;
   }
 };
-}  // namespace
 
-BackgroundWork::Waited BackgroundWork::run(const std::function<void(const std::atomic<bool>& cancel)>& work,
-                                           const std::function<bool(double seconds)>& progress,
-                                           double progressAfter) {
-  std::atomic<bool> cancel{false};
-  Done done;
-  std::thread worker([&] {
-    work(cancel);
-    done.set();
-  });
-  std::atomic<bool>* outer = cancel_;
-  cancel_ = &cancel;
-  const auto start = std::chrono::steady_clock::now();
-  {
-    std::unique_lock<std::mutex> lock(done.mutex);
-    const int quick = std::min(kQuickMilliseconds, static_cast<int>(progressAfter * 1000));
-    done.signal.wait_for(lock, std::chrono::milliseconds(quick), [&done] { return done.flag.load(); });
-  }
-  Waited waited;
-  while (!done.flag.load()) {
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (seconds >= progressAfter && !cancel.load()) {
-      waited.shown = true;
-      if (progress(seconds)) cancel.store(true);
-    }
-    if (!done.flag.load()) Fl::wait(kPollSeconds);
-  }
-  worker.join();
-  cancel_ = outer;
-  waited.cancelled = cancel.load();
-  return waited;
+BackgroundWork::BackgroundWork(Clock& clock) : clock_(clock) {}
+
+BackgroundWork::~BackgroundWork() {
+  clock_.cancel(this);
+  for (auto& job : jobs_) job->cancel.store(true);
+  for (auto& job : jobs_)
+    if (job->thread.joinable()) job->thread.join();
 }
 
-void BackgroundWork::stop() {
-  if (cancel_) cancel_->store(true);
+int BackgroundWork::start(Job job) {
+  auto running = std::make_unique<Running>();
+  running->id = nextId_++;
+  running->job = std::move(job);
+  running->started = std::chrono::steady_clock::now();
+  Running* r = running.get();
+  r->thread = std::thread([r] {
+    r->job.work(r->cancel);
+    std::lock_guard<std::mutex> lock(r->mutex);
+    r->ended = true;
+    r->signal.notify_all();
+  });
+  jobs_.push_back(std::move(running));
+  keepPolling();
+  return r->id;
+}
+
+bool BackgroundWork::running(int id) const {
+  return std::any_of(jobs_.begin(), jobs_.end(), [id](const auto& j) { return j->id == id; });
+}
+
+void BackgroundWork::cancel(int id) {
+  for (auto& job : jobs_)
+    if (job->id == id) job->cancel.store(true);
+}
+
+void BackgroundWork::cancelAll() {
+  for (auto& job : jobs_) job->cancel.store(true);
+}
+
+void BackgroundWork::report(std::unique_ptr<Running> job) {
+  job->thread.join();
+  if (job->shown && job->job.progressDone) job->job.progressDone();
+  if (job->job.done) job->job.done(job->cancel.load());
+}
+
+void BackgroundWork::poll() {
+  const auto now = std::chrono::steady_clock::now();
+  // Reports may start jobs of their own: the list is taken apart first.
+  std::vector<std::unique_ptr<Running>> ended;
+  for (auto it = jobs_.begin(); it != jobs_.end();) {
+    if ((*it)->hasEnded()) {
+      ended.push_back(std::move(*it));
+      it = jobs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& job : ended) report(std::move(job));
+  for (std::size_t i = 0; i < jobs_.size(); ++i) {
+    Running& job = *jobs_[i];
+    if (!job.job.progress || job.cancel.load()) continue;
+    const double seconds = std::chrono::duration<double>(now - job.started).count();
+    if (seconds < job.job.progressAfter) continue;
+    job.shown = true;
+    // The progress window runs no loop of its own: it is drawn when the loop turns.
+    if (job.job.progress(seconds)) job.cancel.store(true);
+  }
+  keepPolling();
+}
+
+void BackgroundWork::keepPolling() {
+  if (jobs_.empty()) {
+    clock_.cancel(this);
+    return;
+  }
+  if (!clock_.pending(this)) clock_.at(this, kPollSeconds, [this] { poll(); });
+}
+
+void BackgroundWork::settle() {
+  const auto now = std::chrono::steady_clock::now();
+  for (auto& job : jobs_) {
+    if (!job->job.foreground) continue;
+    const auto quickEnd = job->started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>(kQuickSeconds));
+    if (now >= quickEnd) continue;
+    std::unique_lock<std::mutex> lock(job->mutex);
+    job->signal.wait_until(lock, quickEnd, [&job] { return job->ended; });
+  }
+  poll();
+}
+
+void BackgroundWork::finishAll() {
+  for (auto& job : jobs_) {
+    std::unique_lock<std::mutex> lock(job->mutex);
+    job->signal.wait(lock, [&job] { return job->ended; });
+  }
+  poll();
 }

@@ -1,15 +1,12 @@
-// The grade worked out on its thread, polled from the event loop.
+// The grade worked out as a job: the givens are its key.
 #include "window/PuzzleGrade.h"
 
-#include <FL/Fl.H>
+#include <memory>
 
 #include "solver/Explain.h"
+#include "window/BackgroundWork.h"
 
 namespace {
-constexpr double kPollSeconds = 0.05;
-
-void pollCb(void* grade) { static_cast<PuzzleGrade*>(grade)->poll(); }
-
 // The puzzle the grade is of: its givens.
 std::string givensKey(const core::Board& board) {
   std::string key;
@@ -19,44 +16,34 @@ std::string givensKey(const core::Board& board) {
 }
 }  // namespace
 
-PuzzleGrade::PuzzleGrade(std::function<void()> ready) : ready_(std::move(ready)) {}
+PuzzleGrade::PuzzleGrade(BackgroundWork& work, std::function<void()> ready) : work_(work), ready_(std::move(ready)) {}
 
-PuzzleGrade::~PuzzleGrade() { stop(); }
-
-std::string PuzzleGrade::text(const core::Board& board) {
+void PuzzleGrade::ask(const core::Board& board) {
   const std::string key = givensKey(board);
-  if (key == knownKey_) return known_;
-  if (working_ && key == workingKey_) return "";
+  if (key == knownKey_ || (job_ && work_.running(job_) && key == workingKey_)) return;
   stop();
-  working_ = true;
   workingKey_ = key;
-  cancel_.store(false);
-  done_.store(false);
-  thread_ = std::thread([this, board] {
-    result_ = solver::puzzleGradeText(board, &cancel_);
-    done_.store(true);
-  });
-  Fl::add_timeout(kPollSeconds, pollCb, this);
-  return "";
+  auto line = std::make_shared<std::string>();
+  BackgroundWork::Job job;
+  job.work = [board, line](const std::atomic<bool>& cancel) { *line = solver::puzzleGradeText(board, &cancel); };
+  const int asked = ++asked_;
+  job.done = [this, key, line, asked](bool cancelled) {
+    // A job stopped for a later one has nothing more to say.
+    if (asked != asked_) return;
+    job_ = 0;
+    if (cancelled || line->empty()) return;
+    knownKey_ = key;
+    known_ = *line;
+    ready_();
+  };
+  job_ = work_.start(std::move(job));
 }
 
-void PuzzleGrade::poll() {
-  if (!working_) return;
-  if (!done_.load()) {
-    Fl::repeat_timeout(kPollSeconds, pollCb, this);
-    return;
-  }
-  thread_.join();
-  working_ = false;
-  knownKey_ = workingKey_;
-  known_ = result_;
-  ready_();
+const std::string* PuzzleGrade::known(const core::Board& board) const {
+  return givensKey(board) == knownKey_ ? &known_ : nullptr;
 }
 
 void PuzzleGrade::stop() {
-  Fl::remove_timeout(pollCb, this);
-  if (!working_) return;
-  cancel_.store(true);
-  thread_.join();
-  working_ = false;
+  if (job_) work_.cancel(job_);
+  job_ = 0;
 }

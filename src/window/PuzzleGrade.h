@@ -1,36 +1,34 @@
-// The puzzle's grade for the explanation's strip, worked out on a thread of its own: grading
-// a puzzle beyond the easier techniques takes long, and the first Ctrl+E shows its step at
-// once. Asked for the grade of the board's givens, it answers at once when it knows it, and
-// otherwise starts working it out and tells (on the event loop) when it is done.
+// The puzzle's grade for the explanation's strip, worked out as a job of its own: grading a
+// puzzle beyond the easier techniques takes long, and the first Ctrl+E shows its step at
+// once. Asked for the grade of the board's givens, it starts working it out unless it knows
+// it or is at it already, and tells (on the event loop) when it is done.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "core/Model.h"
+
+class BackgroundWork;
 
 class PuzzleGrade {
  public:
   // `ready` is called on the event loop when a grade has come in.
-  explicit PuzzleGrade(std::function<void()> ready);
-  ~PuzzleGrade();
+  PuzzleGrade(BackgroundWork& work, std::function<void()> ready);
   PuzzleGrade(const PuzzleGrade&) = delete;
   PuzzleGrade& operator=(const PuzzleGrade&) = delete;
 
-  // The grade line of the puzzle `board` holds, or an empty text while it is worked out.
-  std::string text(const core::Board& board);
-  // Stops the work and waits for its thread (quitting).
+  // Starts working out the grade of the puzzle `board` holds, unless it is known or under way.
+  void ask(const core::Board& board);
+  // The grade line of that puzzle, or null while it is worked out (or was never asked for).
+  const std::string* known(const core::Board& board) const;
+  // Stops the work (quitting); its thread ends with the work's own.
   void stop();
-  // Called by the event loop while a grade is being worked out.
-  void poll();
 
  private:
+  BackgroundWork& work_;
   std::function<void()> ready_;
-  std::thread thread_;
-  std::atomic<bool> cancel_{false};
-  std::atomic<bool> done_{false};
-  bool working_ = false;
-  std::string workingKey_, knownKey_, known_, result_;
+  int job_ = 0;    // the job at it, 0 for none
+  int asked_ = 0;  // how many were started: a stopped job's end is told apart
+  std::string workingKey_, knownKey_, known_;
 };

@@ -88,13 +88,10 @@ Fl_Menu_Item Sudoku::items[48] = {
 // to run.
 Sudoku::Sudoku()
     : Fl_Window(480, 505, "Sudoku"),
-      grade_([this] { showGrade(); }),
-      graded_(prefs_, [this] { return nextSeed(); }, [this] { storeSoon(); }),
-      rng_(static_cast<long>(std::time(nullptr))) {
+      grade_(work_, [this] { showGrade(); }),
+      graded_(prefs_, [this] { return nextSeed(); }, [this] { storeSoon(); }) {
+  session_.rng.srand(static_cast<long>(std::time(nullptr)));
   checks_ = 0;
-  stop_solving_ = 0;
-  busy_ = 0;
-  quit_pending_ = false;
   // The audio system can take longer to answer than the window takes to show: the device is
   // opened at the first tone, or soon after the window is up (openSoundSoon).
   sound_ = new SudokuSound(SudokuSound::kLater);
@@ -165,16 +162,14 @@ Sudoku::Sudoku()
   set_title();
 }
 
-namespace {
-void openSoundCb(void* game) { static_cast<Sudoku*>(game)->sound()->openDevice(); }
-}  // namespace
-
-void Sudoku::openSoundSoon() { Fl::add_timeout(kOpenSoundAfterSeconds, openSoundCb, this); }
+void Sudoku::openSoundSoon() {
+  clock_.at(sound_, kOpenSoundAfterSeconds, [this] { sound_->openDevice(); });
+}
 
 Sudoku::~Sudoku() {
   graded_.stop();
   grade_.stop();
-  Fl::remove_timeout(openSoundCb, this);
+  clock_.cancel(sound_);
   cancelStoreSoon();
   delete sound_;
   sound_ = nullptr;
@@ -243,19 +238,16 @@ void Sudoku::set_title() {
 }
 
 bool Sudoku::refuseWhileBusy() {
-  if (!busy_) return false;
+  // A key typed right behind a quick command (a second Ctrl+E) finds its work done.
+  if (session_.busy()) work_.settle();
+  if (!session_.busy()) return false;
   ui::beep(FL_BEEP_ERROR);
   return true;
 }
 
 void Sudoku::command(const std::function<void()>& op) {
   if (refuseWhileBusy()) return;
-  {
-    MoveScope move(session_);
-    op();
-  }
-  redraw();
-  storeSoon();
+  op();
 }
 
 void Sudoku::command(Fl_Widget* w, void (Sudoku::*op)()) {
@@ -263,24 +255,56 @@ void Sudoku::command(Fl_Widget* w, void (Sudoku::*op)()) {
   game->command([game, op] { (game->*op)(); });
 }
 
-Sudoku::BusyScope::BusyScope(Sudoku* game) : game_(game) { ++game_->busy_; }
+void Sudoku::showOutcome(const Outcome& o) {
+  if (o.refused) {
+    ui::beep(FL_BEEP_ERROR);
+    return;
+  }
+  // The flags the store keeps are written from the session, the moment they change.
+  session_.keep(o.kept, [](const char* key, int value) { prefs_.set(key, value); });
+  if (o.relevel) markLevel();
+  if (o.retitle) recountGivens();
+  redraw();
+  tell(o);
+  animate();
+  storeSoon();
+}
 
-Sudoku::BusyScope::~BusyScope() {
-  if (--game_->busy_ == 0 && game_->quit_pending_) close_cb(game_, nullptr);
+void Sudoku::animate() {
+  if (!session_.animating() || clock_.pending(&session_)) return;
+  // Sound off: the tones would not be heard, and the change shows at once, as it always has.
+  if (sound_->toneSeconds() <= 0 && !sound_->soundonGet()) {
+    session_.finishAnimation();
+    recountGivens();
+    redraw();
+    return;
+  }
+  animationStep();
+}
+
+void Sudoku::animationStep() {
+  if (!session_.animating()) return;
+  const int tone = session_.advance();
+  redraw();
+  sound_->play(static_cast<char>(tone + 64));
+  if (session_.animating()) {
+    clock_.at(&session_, sound_->toneSeconds(), [this] { animationStep(); });
+  } else {
+    // The title names the givens the board now holds.
+    recountGivens();
+    storeSoon();
+  }
 }
 
 void Sudoku::close_cb(Fl_Widget* w, void*) {
   Sudoku* game = gameOf(w);
-  if (game->busy_) {
-    // Finish the running operation at once, without tones (a count is stopped), then quit
-    // from its end.
-    game->quit_pending_ = true;
-    game->sound_->soundon(0);
-    game->work_.stop();
-    return;
-  }
-  game->quit_pending_ = false;
+  // The running work stops and the running change ends at once, without tones: the board
+  // kept is a finished one.
   game->closing_ = true;
+  game->work_.cancelAll();
+  game->work_.finishAll();
+  game->clock_.cancel(&game->session_);
+  game->session_.finishAnimation();
   game->graded_.stop();
   game->grade_.stop();
   game->save_pref_game();
@@ -293,7 +317,6 @@ void Sudoku::quitRequested(void* data) {
   Sudoku* game = static_cast<Sudoku*>(data);
   game->quit_by_signal_ = true;
   close_cb(game, nullptr);
-  if (game->busy_) return;  // the running operation quits when it ends
   // A modal dialog left open would keep the process alive.
   while (Fl_Window* w = Fl::first_window()) w->hide();
 }

@@ -29,6 +29,7 @@
 #include "solver/GradedGenerator.h"
 #include "window/BackgroundWork.h"
 #include "window/BoardView.h"
+#include "window/Clock.h"
 #include "window/ExplainOverlay.h"
 #include "window/ExplainStrip.h"
 #include "session/GameSession.h"
@@ -95,9 +96,13 @@ class Sudoku : public Fl_Window {
   // outside (a signal), run on the toolkit's thread.
   static void quitRequested(void* game);
 
-  // ---- the one path of every command that changes the game ----
-  // Refused with the error beep while an animation runs; otherwise `op` runs as one move of
-  // the player (one step back), the window is redrawn and the store follows a moment later.
+  // ---- the one path of every change of the game ----
+  // A session operation's outcome made visible: a refusal beeps; otherwise the kept flags
+  // go to the store, the menu's level mark and the title follow, the player is told what
+  // the outcome says, an animation the session queued starts on the clock, the window is
+  // redrawn and the store follows a moment later.
+  void showOutcome(const Outcome& outcome);
+  // A command that changes the game: `op` runs unless the game is busy (the error beep).
   void command(const std::function<void()>& op);
   // A callback's command on the game window of `w`.
   static void command(Fl_Widget* w, void (Sudoku::*op)());
@@ -145,7 +150,15 @@ class Sudoku : public Fl_Window {
   void cancelStoreSoon();
 
   // ---- new puzzles ----
+  // A new puzzle of the level played, from `seed` (a new seed when 0; with graded puzzles
+  // on, 0 takes the level's prepared puzzle).
   void new_game(long seed);
+  // A new puzzle of `level` (the title set as it starts when `titleFirst`; the level kept in
+  // the store when `levelPicked`): a graded one may be made first, off the loop with the
+  // progress window; its givens then appear step by step on the clock. `then` is told
+  // whether it started (not when the making was cancelled or the game was busy).
+  void startNewPuzzle(int level, long seed, bool titleFirst, bool levelPicked,
+                      std::function<void(bool started)> then = {});
   // The seed of a new puzzle: the time in seconds, but always past the last one used, so that
   // two new puzzles within one second differ.
   long nextSeed();
@@ -162,15 +175,18 @@ class Sudoku : public Fl_Window {
   void stopPreparing() { graded_.stop(); }
   bool preparing() const { return graded_.preparing(); }
   const PreparedPuzzle& prepared(int level) const { return graded_.prepared(level); }
-  // A graded puzzle of `level`: the prepared one (when `seed` is 0 or its own), else one
-  // made now from `seed` (a new seed when 0) off the event loop. False when the player
-  // cancelled or a quit stopped it. `usedSeed` is the seed the puzzle was made from.
-  bool obtainGraded(int level, long seed, solver::GradedPuzzle& puzzle, long& usedSeed);
+  // A graded puzzle of `level` for `then`: the prepared one (when `seed` is 0 or its own) at
+  // once, else one made from `seed` (a new seed when 0) off the event loop; `made` is false
+  // when the player cancelled or a quit stopped it. `usedSeed` is the seed it was made from.
+  void obtainGraded(int level, long seed,
+                    std::function<void(bool made, const solver::GradedPuzzle&, long usedSeed)> then);
   // Shows a graded puzzle as new_game shows a generated one: row by row, with tones.
   void new_graded_game(long seed, const solver::GradedPuzzle& puzzle);
 
   // ---- the cells, check, solution, spoil, restart ----
   static void check_cb(Fl_Widget* w, void* data);
+  // The check: Check Game's (the highlights go, conflicts shown) or a quiet one.
+  void checkGameCommand();
   void check_game(bool explicit_check);
   static void restart_cb(Fl_Widget* w, void* data);
   void restart();
@@ -181,8 +197,6 @@ class Sudoku : public Fl_Window {
   static void cell_callback(Fl_Widget* w, void* data);
   // Carries out what the player asked of the cell at (row, col), with its follow-ups.
   void applyCellRequest(int row, int col, const CellRequest& request);
-  // Carries out the follow-ups `f` and animates a board they find solved.
-  void followUp(const GameSession::FollowUp& f);
 
   // ---- undo and redo ----
   // The board before the last move, then the quiet check; false when there is nothing to
@@ -198,15 +212,13 @@ class Sudoku : public Fl_Window {
   void printGrid();
   void printGridcell(int row, int col);
   void printHints(int* values);
-  // Runs the count of `board` on a thread of its own while the event loop goes on, with the
-  // progress window once it takes long; false when the player cancelled or a quit stopped it.
-  bool countOffTheLoop(const int board[9][9], core::CountResult& result);
-  // Work on a thread while the event loop goes on, as an animation (busy): `progress` is asked
-  // once it takes `progressAfter` seconds and `done` takes its window away; the cell that had
-  // the keyboard has it again afterwards, whichever way the window went.
-  BackgroundWork::Waited offTheLoop(const std::function<void(const std::atomic<bool>& cancel)>& work,
-                                    const std::function<bool(double seconds)>& progress, void (*done)(),
-                                    double progressAfter = BackgroundWork::kProgressAfterSeconds);
+  // Work the player waits for, on a thread while the event loop goes on; the game is busy
+  // meanwhile. `progress` is asked once it takes `progressAfter` seconds and `progressDone`
+  // takes its window away; the cell that had the keyboard has it again afterwards, whichever
+  // way the window went. `done` follows on the loop, told whether it was cancelled.
+  void runForPlayer(std::function<void(const std::atomic<bool>& cancel)> work,
+                    std::function<bool(double seconds)> progress, void (*progressDone)(), double progressAfter,
+                    std::function<void(bool cancelled)> done);
   void toPuzzleCell();
   void toUserCell();
   static void ToPuzzleCell_cb(Fl_Widget* w, void* data);
@@ -223,14 +235,14 @@ class Sudoku : public Fl_Window {
   static void removehints_cb(Fl_Widget* w, void* data);
   static void showthisvalue_cb(Fl_Widget* w, void* data);
   static void removebckgrnds_cb(Fl_Widget* w, void* data);
-  void hints() { session_.fillHints(); }
-  void removehints() { session_.removeHints(); }
-  void hintthiscell(int row, int col) { session_.hintCell(row, col); }
-  void updatehintsfromthis(int row, int col) { session_.updateHintsFrom(row, col); }
-  void showthisvalue(int row, int col) { session_.showThisValue(row, col); }
-  void cleanBackgrounds() { session_.cleanBackgrounds(); }
-  void showuniquehints() { session_.showUniqueHints(); }
-  void promoteuniquehints() { session_.promoteUniqueHints(); }
+  void hints();
+  void removehints();
+  void hintthiscell(int row, int col);
+  void updatehintsfromthis(int row, int col);
+  void showthisvalue(int row, int col);
+  void cleanBackgrounds();
+  void showuniquehints();
+  void promoteuniquehints();
   // What the unique-hint search does with one cell, under the window's name.
   void testcell(SudokuCell* cell, int* table, int pos);
 
@@ -307,11 +319,16 @@ class Sudoku : public Fl_Window {
   uint64_t checks() const { return checks_; }
   // The counter's elapsed time as the result message shows it: hours:minutes:seconds.
   static std::string elapsedText(long seconds);
-  // True while an animated operation (generation, solved board, solution, restart) runs:
-  // its tones let the toolkit dispatch events, and board-changing commands are refused then.
-  bool busy() const { return busy_ != 0; }
-  // Refuses a board-changing command while an animation runs: the error beep, and true.
+  // True while an animation (new puzzle, solved board, solution, restart) runs on the clock,
+  // or work the player waits for (a count, a puzzle being made, a search): every change of
+  // the board is refused then.
+  bool busy() const { return session_.busy(); }
+  // Refuses a change while busy: the error beep, and true. A key typed right behind a quick
+  // command finds that command's work done first.
   bool refuseWhileBusy();
+  // The window's one timer, and the work on threads it looks after.
+  Clock& clock() { return clock_; }
+  BackgroundWork& work() { return work_; }
   // The values of all cells.
   void readValues(core::Grid& values) const { session_.model.board.values(values); }
   // After the board changed outside a cell's own request: the title names the givens now.
@@ -319,25 +336,8 @@ class Sudoku : public Fl_Window {
   // After a promotion or degradation: retitle, and count solutions if asked to.
   void afterPuzzleEdit();
 
-  // Marks an animated operation for as long as it lives; a quit asked for meanwhile is
-  // carried out when the outermost one ends, so the board saved is a finished one.
-  class BusyScope {
-   public:
-    explicit BusyScope(Sudoku* game);
-    ~BusyScope();
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-   private:
-    Sudoku* game_;
-  };
-  // One move of the player, for undo (GameSession::Move).
-  using MoveScope = GameSession::Move;
 
  private:
-  // A new puzzle of `level` (the title set before it shows, or after), as New Puzzle and the
-  // levels start one; false when the player cancelled the making of a graded one.
-  bool startNewPuzzle(int level, bool titleFirst);
   // The Difficulty menu's radio mark on the level played, or on none in an imported game.
   void markLevel();
   void storeSetting(const char* key, int before, int after);
@@ -345,16 +345,13 @@ class Sudoku : public Fl_Window {
   void levelTexts(int givens);
   // What handle does with an event before the store is asked to follow.
   int dispatch(int event);
-  // A new puzzle's givens, shown as they are revealed: each step a row visited (`col` the
-  // cell revealed in it, -1 for none) with the tone of `value`. Plain and graded puzzles
-  // alike: the board is emptied first, the hints follow when their setting is on.
-  struct Reveal {
-    int row, col, value;
-  };
-  void showNewPuzzle(const int (&solution)[9][9], const std::vector<Reveal>& reveals);
-  // Turns a solved board green row by row, a tone for each.
-  void animateSolved();
-  bool historyStep(bool (GameSession::*step)());
+  // Takes the steps of the session's animation: a step a tone apart on the clock with sound
+  // on, all at once with sound off (as the tones would not be heard). When the last is taken
+  // the title and the board follow it.
+  void animate();
+  void animationStep();
+  // Tells the player what an outcome says.
+  void tell(const Outcome& outcome);
 
   // Owned parts and child widgets.
   SudokuSound* sound_;
@@ -366,6 +363,10 @@ class Sudoku : public Fl_Window {
   // The game: model, colours, moves, level and settings. The board is kept in the store at
   // quitting and a moment after every change; level and settings the moment they change.
   GameSession session_;
+  // The one timer, and the work on threads it looks after: made before the parts that use
+  // them, gone after them.
+  Clock clock_;
+  BackgroundWork work_{clock_};
 
   // Texts made from the level; the user-defined count read from sudoku.ini.
   int userdif_;
@@ -392,12 +393,12 @@ class Sudoku : public Fl_Window {
   void clearStep();
   // A size the player gave the window while the strip shows.
   void playerResized(int w, int h);
+  // The search has found `found`: the board and the strip show it.
+  void showExplanation(solver::Explanation found);
   // The grade has come in: the strip shows it.
   void showGrade();
   PuzzleGrade grade_;
-
-  // Work on a thread (a count, a graded puzzle made now) and the graded puzzles made ahead.
-  BackgroundWork work_;
+  // The graded puzzles made ahead.
   GradedSupply graded_;
   // The game is closing: nothing new starts.
   bool closing_ = false;
@@ -406,23 +407,18 @@ class Sudoku : public Fl_Window {
   // reloaded from sudoku.ini before every output.
   core::PrintSettings print_;
 
-  // Work area of the solution counter.
-  signed char solve_grid_[9][9][11];
+  // The design's names of the search's work area and stop flag: the counter of core does the
+  // search, and neither is used.
+  signed char solve_grid_[9][9][11] = {};
 
   // Transient input and counter state, never persisted.
   int focus_row_;
   int focus_col_;
   // Checks of the solution counter; 64 bits because boards with few givens pass 2^31.
   uint64_t checks_;
-  int stop_solving_;
+  int stop_solving_ = 0;
   core::CountResult last_count_;
-  bool count_cancelled_ = false;
   bool input_ended_;
-  int busy_;
-  bool quit_pending_;
-  // The game's random numbers: seeded by every new puzzle, which draws from it, and then
-  // drawn from by "Help me: spoil a cell", so spoils follow on from the puzzle's draws.
-  core::Rng rng_;
   long last_seed_ = 0;
   // The quit was asked for by a signal: nobody may be there to answer a dialog.
   bool quit_by_signal_ = false;

@@ -1,13 +1,14 @@
 // The board's commands: what a cell asks for, the hint functions, checking, showing the
-// solution, spoiling a cell, restarting, undo and redo. The session carries them out on the
-// model and its colours; here they pass the one command path, are animated row by row (or
-// cell by cell) with a tone for each, and their messages shown.
+// solution, spoiling a cell, restarting, undo and redo. Each is one operation of the session;
+// here they pass the one command path and their outcome is shown (show): redrawn, animated
+// on the clock, told.
 #include "window/Sudoku.h"
 
 #include "core/Rules.h"
 #include "window/Dialogs.h"
 #include "window/SudokuCell.h"
 #include "window/SudokuSound.h"
+#include "window/Text.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
@@ -31,41 +32,52 @@ void Sudoku::applyCellRequest(int row, int col, const CellRequest& request) {
   }
   // Whatever the player does to a cell takes an explanation away first.
   dismissExplanation();
-  // Nothing changes the board while an animation runs.
+  // Nothing changes the board while busy.
   if (refuseWhileBusy()) return;
   if (request.kind == CellRequest::kClick || request.kind == CellRequest::kMultiClick) {
     setFocusCell(row, col);
     // Only a shown window has a keyboard focus to give.
     if (shown()) Fl::focus(grid_cells_[row][col]);
   }
-  switch (session_.applyCellRequest(row, col, request)) {
-    case GameSession::Outcome::Refused:
-      ui::beep(FL_BEEP_ERROR);
-      return;
-    case GameSession::Outcome::Solved:
-      animateSolved();
-      break;
-    default:
-      break;
+  const Outcome o = session_.applyCellRequest(row, col, request);
+  if (o.refused) {
+    ui::beep(FL_BEEP_ERROR);
+    return;
   }
   // A cleared cell changes only itself.
   if (request.kind == CellRequest::kClear)
     grid_cells_[row][col]->redraw();
   else
     redraw();
+  animate();
 }
 
-void Sudoku::followUp(const GameSession::FollowUp& f) {
-  if (session_.followUp(f)) animateSolved();
-}
-
-void Sudoku::animateSolved() {
-  BusyScope busy(this);
-  for (int r = 0; r < 9; ++r) {
-    const int value = session_.solvedRow(r);
-    if (session_.settings.hassound)
-      for (SudokuCell* cell : grid_cells_[r]) cell->redraw();
-    sound_->play(static_cast<char>(value + 64));
+void Sudoku::tell(const Outcome& o) {
+  if (o.notice == Outcome::Notice::Nothing) return;
+  // The player reads the message over the board it is about: drawn first.
+  if (shown()) Fl::flush();
+  switch (o.notice) {
+    case Outcome::Notice::Nothing:
+      break;
+    case Outcome::Notice::ImportTooShort:
+      ui::message("%s", text::kImportTooShort);
+      break;
+    case Outcome::Notice::ImportTooLong:
+      ui::message("%s", text::kImportTooLong);
+      break;
+    case Outcome::Notice::GivensClash:
+      ui::message(text::kGivensClash, o.clash.row1 + 1, o.clash.col1 + 1, o.clash.row2 + 1, o.clash.col2 + 1,
+                  o.clash.value);
+      break;
+    case Outcome::Notice::NoSolution:
+      ui::message("%s", text::kNoSolution);
+      break;
+    case Outcome::Notice::SpoilNoSolution:
+      ui::message("%s", text::kSpoilNoSolution);
+      break;
+    case Outcome::Notice::SpoilNoEmptyCell:
+      ui::message("%s", text::kSpoilNoEmptyCell);
+      break;
   }
 }
 
@@ -87,25 +99,9 @@ void Sudoku::updatehintsfromthis_cb(Fl_Widget* w, void*) {
   });
 }
 
-void Sudoku::showuniquehints_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    game->showuniquehints();
-    GameSession::FollowUp f;
-    f.promote = f.check = true;
-    game->followUp(f);
-  });
-}
+void Sudoku::showuniquehints_cb(Fl_Widget* w, void*) { command(w, &Sudoku::showuniquehints); }
 
-void Sudoku::promoteunique_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    game->promoteuniquehints();
-    GameSession::FollowUp f;
-    f.check = true;
-    game->followUp(f);
-  });
-}
+void Sudoku::promoteunique_cb(Fl_Widget* w, void*) { command(w, &Sudoku::promoteuniquehints); }
 
 void Sudoku::removehints_cb(Fl_Widget* w, void*) { command(w, &Sudoku::removehints); }
 
@@ -118,6 +114,15 @@ void Sudoku::showthisvalue_cb(Fl_Widget* w, void*) {
 
 void Sudoku::removebckgrnds_cb(Fl_Widget* w, void*) { command(w, &Sudoku::cleanBackgrounds); }
 
+void Sudoku::hints() { showOutcome(session_.hints()); }
+void Sudoku::removehints() { showOutcome(session_.removeHintsCommand()); }
+void Sudoku::hintthiscell(int row, int col) { showOutcome(session_.hintThisCell(row, col)); }
+void Sudoku::updatehintsfromthis(int row, int col) { showOutcome(session_.updateHintsFromThis(row, col)); }
+void Sudoku::showthisvalue(int row, int col) { showOutcome(session_.showThisValueCommand(row, col)); }
+void Sudoku::cleanBackgrounds() { showOutcome(session_.cleanBackgroundsCommand()); }
+void Sudoku::showuniquehints() { showOutcome(session_.showUniqueHintsAndFollow()); }
+void Sudoku::promoteuniquehints() { showOutcome(session_.promoteUniqueAndFollow()); }
+
 void Sudoku::testcell(SudokuCell* cell, int* table, int pos) {
   const int index = cell->row() * 9 + cell->col();
   const core::Cell& model = session_.model.board.cells[cell->row()][cell->col()];
@@ -127,96 +132,36 @@ void Sudoku::testcell(SudokuCell* cell, int* table, int pos) {
 
 // ---- check, solution, spoil, restart ----
 
-void Sudoku::check_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    game->cleanBackgrounds();
-    game->check_game(true);
-  });
-}
+void Sudoku::check_cb(Fl_Widget* w, void*) { command(w, &Sudoku::checkGameCommand); }
 
-void Sudoku::showSolution_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    game->cleanBackgrounds();
-    game->showSolution_game();
-  });
-}
+void Sudoku::showSolution_cb(Fl_Widget* w, void*) { command(w, &Sudoku::showSolution_game); }
 
 void Sudoku::helpme_cb(Fl_Widget* w, void*) { command(w, &Sudoku::helpme); }
 
 void Sudoku::restart_cb(Fl_Widget* w, void*) { command(w, &Sudoku::restart); }
 
-void Sudoku::check_game(bool explicit_check) {
-  if (session_.check(explicit_check)) animateSolved();
-}
+void Sudoku::checkGameCommand() { showOutcome(session_.checkGame()); }
 
-void Sudoku::showSolution_game() {
-  if (!session_.model.hasSolution) {
-    ui::message(
-        "NO Solution Exists!\nDue to imported game.\nFind a solution using \"Calculate number of "
-        "solutions\"\n");
-    return;
-  }
-  BusyScope busy(this);
-  if (session_.settings.hassound) redraw();
-  for (int r = 0; r < 9; ++r) {
-    const int value = session_.solutionRow(r);
-    if (session_.settings.hassound)
-      for (SudokuCell* cell : grid_cells_[r])
-        if (!cell->readonlyGet()) cell->redraw();
-    sound_->play(static_cast<char>(value + 64));
-  }
-}
+void Sudoku::check_game(bool explicit_check) { showOutcome(session_.checkBoard(explicit_check)); }
 
-void Sudoku::helpme() {
-  switch (session_.spoil(rng_)) {
-    case core::SpoilResult::NoSolution:
-      ui::message(
-          "Helpme not possible because no solution is available.\nUse \"Calculate number of "
-          "solutions\" for imported puzzles to create a solution.\n");
-      break;
-    case core::SpoilResult::NoEmptyCell:
-      ui::message(
-          "No cell to help with found, all cells filled in.\nUse \"Check Game\" to find out the "
-          "result of your work.\n");
-      break;
-    case core::SpoilResult::Spoiled:
-      break;
-  }
-}
+void Sudoku::showSolution_game() { showOutcome(session_.showSolution()); }
 
-void Sudoku::restart() {
-  BusyScope busy(this);
-  cleanBackgrounds();
-  core::restart(session_.model.board, [this](int row, int col, int noted) {
-    grid_cells_[row][col]->redraw();
-    sound_->play(static_cast<char>(noted + 64));
-  });
-  GameSession::FollowUp f;
-  f.hints = GameSession::FollowUp::Hints::WholeBoard;
-  f.unique = f.promote = f.check = true;
-  followUp(f);
-}
+void Sudoku::helpme() { showOutcome(session_.helpMe()); }
+
+void Sudoku::restart() { showOutcome(session_.restart()); }
 
 // ---- undo and redo ----
 
-bool Sudoku::undo() { return historyStep(&GameSession::undo); }
-
-bool Sudoku::redo() { return historyStep(&GameSession::redo); }
-
-bool Sudoku::historyStep(bool (GameSession::*step)()) {
+bool Sudoku::undo() {
   if (refuseWhileBusy()) return false;
-  const int level = session_.level;
-  if (!(session_.*step)()) return false;
-  // A promotion or degradation undone brings back the level it changed, with its menu mark
-  // and title, and the count of givens the title shows.
-  if (session_.level != level) {
-    prefs_.set("difficulty", session_.level);
-    if (!session_.model.imported) items[kMenuFirstLevel + session_.level].setonly();
-  }
-  recountGivens();
-  check_game(false);
-  redraw();
-  return true;
+  const Outcome o = session_.undoMove();
+  showOutcome(o);
+  return o.moved;
+}
+
+bool Sudoku::redo() {
+  if (refuseWhileBusy()) return false;
+  const Outcome o = session_.redoMove();
+  showOutcome(o);
+  return o.moved;
 }

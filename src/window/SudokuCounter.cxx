@@ -12,6 +12,7 @@
 #include <FL/Fl.H>
 
 #include <atomic>
+#include <memory>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -43,101 +44,94 @@ void Sudoku::ToUserCell_cb(Fl_Widget* w, void*) { command(w, &Sudoku::toUserCell
 
 void Sudoku::numberOfSolutions() {
   checks_ = 0;
-  int solutions = 0;
-  const std::time_t start = std::time(nullptr);
-
-  std::memset(solve_grid_, 0, sizeof solve_grid_);
   core::Grid values;
   readValues(values);
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      solve_grid_[r][c][0] = static_cast<signed char>(values[r][c]);
-      solve_grid_[r][c][10] = values[r][c] != 0;
-    }
-  }
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      if (solve_grid_[r][c][10]) continue;
-      const unsigned used = core::peerValueMask(values, r, c);
-      for (int k = 1; k <= 9; ++k) solve_grid_[r][c][k] = (used & (1u << k)) ? 0 : k;
-    }
-  }
-
-  stop_solving_ = 0;
-  count_cancelled_ = false;
-  solveGrid(0, &solutions);
-  // A count the player left (or a quit ended) says nothing and changes nothing.
-  if (count_cancelled_) return;
-
-  const long elapsed = static_cast<long>(std::time(nullptr) - start);
-  const std::string time = elapsedText(elapsed);
-  const std::string checks = checksText(last_count_);
-  if (solutions == 1) {
-    ui::message("This is a REAL Sudoku, there is a SINGLE solution!\n Time spend solving= %s\n done %s checks",
-                time.c_str(), checks.c_str());
-  } else if (solutions > 1) {
-    ui::message("NOT a real sudoku, there are at least %d solutions ;(\nTime spend solving= %s\n done %s checks",
-                solutions, time.c_str(), checks.c_str());
-  } else {
-    ui::message("NO Solution Exists! ;(\nTime spend solving= %s\n done %s checks", time.c_str(),
-                checks.c_str());
-  }
-}
-
-// The game always searches the whole board, from position 0; the counter reproduces what the
-// row-by-row search finds and how many checks it makes, without making them one by one.
-void Sudoku::solveGrid(int, int* solutions) {
   int board[9][9];
   for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c) board[r][c] = solve_grid_[r][c][0];
-  if (!countOffTheLoop(board, last_count_)) {
-    count_cancelled_ = true;
-    return;
-  }
+    for (int c = 0; c < 9; ++c) board[r][c] = values[r][c];
+  // A count can take longer than anyone waits: it runs on a thread of its own while the
+  // toolkit goes on drawing the window and taking signals; commands wait for it (busy).
+  auto checks = std::make_shared<std::atomic<uint64_t>>(0);
+  auto result = std::make_shared<core::CountResult>();
+  const std::time_t start = std::time(nullptr);
+  runForPlayer(
+      [board, checks, result](const std::atomic<bool>& cancel) {
+        core::CountControl control;
+        control.cancel = &cancel;
+        control.checksSoFar = checks.get();
+        *result = core::countSolutions(board, control);
+      },
+      [checks](double seconds) { return ui::countProgress(seconds, checks->load()); }, ui::countProgressDone,
+      BackgroundWork::kProgressAfterSeconds,
+      [this, result, start](bool cancelled) {
+        // A count the player left (or a quit ended) says nothing and changes nothing.
+        if (cancelled || result->stopped) return;
+        last_count_ = *result;
+        int solutions = 0;
+        solveGrid(0, &solutions);
+        const long elapsed = static_cast<long>(std::time(nullptr) - start);
+        const std::string time = elapsedText(elapsed);
+        const std::string checksDone = checksText(last_count_);
+        if (solutions == 1) {
+          ui::message("This is a REAL Sudoku, there is a SINGLE solution!\n Time spend solving= %s\n done %s checks",
+                      time.c_str(), checksDone.c_str());
+        } else if (solutions > 1) {
+          ui::message("NOT a real sudoku, there are at least %d solutions ;(\nTime spend solving= %s\n done %s checks",
+                      solutions, time.c_str(), checksDone.c_str());
+        } else {
+          ui::message("NO Solution Exists! ;(\nTime spend solving= %s\n done %s checks", time.c_str(),
+                      checksDone.c_str());
+        }
+      });
+}
 
+// The game always searches the whole board, from position 0; the counter has found what the
+// row-by-row search finds and how many checks it makes, without making them one by one:
+// here its finds are printed as the search would print them, and the first one remembered
+// when the game has no solution.
+void Sudoku::solveGrid(int, int* solutions) {
+  signed char first[9][9] = {};
   for (int s = 0; s < last_count_.solutions; ++s) {
     const core::CountResult::Found& found = last_count_.found[s];
     *solutions = s + 1;
     checks_ = found.checks;
-    for (int r = 0; r < 9; ++r)
-      for (int c = 0; c < 9; ++c) solve_grid_[r][c][0] = static_cast<signed char>(found.grid[r][c]);
     std::printf("Solution [%d] checks:%" PRIu64 " => ", *solutions, checks_);
-    printGrid();
+    for (int r = 0; r < 9; ++r)
+      for (int c = 0; c < 9; ++c) std::printf("%d", found.grid[r][c]);
+    std::printf("\n");
     std::fflush(stdout);
-    if (*solutions == 2) stop_solving_ = 1;
-    core::Game& model = session_.model;
-    if (!model.hasSolution && *solutions == 1) {
+    if (s == 0)
       for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) model.solution[r][c] = static_cast<signed char>(found.grid[r][c]);
-      model.hasSolution = 1;
-      prefs_.set("hassolution", 1);
-    }
+        for (int c = 0; c < 9; ++c) first[r][c] = static_cast<signed char>(found.grid[r][c]);
   }
-  // The search leaves every free cell empty again.
-  for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c)
-      if (!solve_grid_[r][c][10]) solve_grid_[r][c][0] = 0;
+  showOutcome(session_.rememberSolution(first, last_count_.solutions));
   checks_ = last_count_.checks;
 }
 
+// The design's names for the search's own work, kept as thin forwards over the board: the
+// counter does the searching (core/Counter) and nothing here is called by the game.
 int Sudoku::checkGrid() {
   ++checks_;
   core::Grid values;
-  for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c) values[r][c] = solve_grid_[r][c][0];
+  readValues(values);
   return core::obeysRules(values) ? 1 : 0;
 }
 
 void Sudoku::printGrid() {
+  core::Grid values;
+  readValues(values);
   for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 9; ++c) std::printf("%d", solve_grid_[r][c][0]);
+    for (int c = 0; c < 9; ++c) std::printf("%d", values[r][c]);
   std::printf("\n");
 }
 
 void Sudoku::printGridcell(int row, int col) {
-  std::printf("CELL (%d,%d):", row, col);
-  for (int k = 0; k < 11; ++k) std::printf("%d, ", solve_grid_[row][col][k]);
-  std::printf(";\n");
+  core::Grid values;
+  readValues(values);
+  const unsigned used = core::peerValueMask(values, row, col);
+  std::printf("CELL (%d,%d):%d, ", row, col, values[row][col]);
+  for (int k = 1; k <= 9; ++k) std::printf("%d, ", values[row][col] == 0 && !(used & (1u << k)) ? k : 0);
+  std::printf("%d, ;\n", values[row][col] != 0);
 }
 
 void Sudoku::printHints(int* values) {
@@ -151,57 +145,48 @@ void Sudoku::recountGivens() {
   set_title();
 }
 
-bool Sudoku::countOffTheLoop(const int board[9][9], core::CountResult& result) {
-  // A count can take longer than anyone waits: it runs on a thread of its own while the
-  // toolkit goes on drawing the window and taking signals; commands wait for it (busy).
-  std::atomic<uint64_t> checks{0};
-  offTheLoop(
-      [&](const std::atomic<bool>& cancel) {
-        core::CountControl control;
-        control.cancel = &cancel;
-        control.checksSoFar = &checks;
-        result = core::countSolutions(board, control);
-      },
-      [&checks](double seconds) { return ui::countProgress(seconds, checks.load()); }, ui::countProgressDone);
-  return !result.stopped;
-}
-
-BackgroundWork::Waited Sudoku::offTheLoop(const std::function<void(const std::atomic<bool>& cancel)>& work,
-                                          const std::function<bool(double seconds)>& progress, void (*done)(),
-                                          double progressAfter) {
-  BusyScope busy(this);
+void Sudoku::runForPlayer(std::function<void(const std::atomic<bool>& cancel)> work,
+                          std::function<bool(double seconds)> progress, void (*progressDone)(),
+                          double progressAfter, std::function<void(bool cancelled)> done) {
   // A click on the progress window's Cancel gives that button the keyboard, and it keeps it
   // after the window has gone: the keys typed next would reach no cell.
   Fl_Widget* keys = Fl::focus();
-  const BackgroundWork::Waited waited = work_.run(work, progress, progressAfter);
-  if (waited.shown) {
-    done();
+  auto hold = std::make_shared<GameSession::Hold>(session_);
+  BackgroundWork::Job job;
+  job.work = std::move(work);
+  job.progress = std::move(progress);
+  job.progressDone = [this, keys, progressDone] {
+    progressDone();
     if (keys && contains(keys) && shown()) Fl::focus(keys);
-  }
-  return waited;
+  };
+  job.progressAfter = progressAfter;
+  job.foreground = true;
+  job.done = [hold, done = std::move(done)](bool cancelled) mutable {
+    // The game is no longer busy once the work has ended: what it found may change the board.
+    hold.reset();
+    done(cancelled);
+  };
+  work_.start(std::move(job));
 }
 
 void Sudoku::afterPuzzleEdit() {
-  updateUserDifStrings();
-  updateDiffSetting();
-  set_title();
   if (session_.settings.autocheckunique) numberOfSolutions();
 }
 
 void Sudoku::toPuzzleCell() {
-  if (hasFocusCell() && core::promoteCell(session_.model.board, focus_row_, focus_col_)) {
-    session_.paint.shade[focus_row_][focus_col_] = Shade::Base;
-    grid_cells_[focus_row_][focus_col_]->redraw();
-    afterPuzzleEdit();
+  if (hasFocusCell()) {
+    const Outcome o = session_.promoteCell(focus_row_, focus_col_);
+    showOutcome(o);
+    if (!o.refused && o.retitle) afterPuzzleEdit();
   }
   std::fflush(stdout);
 }
 
 void Sudoku::toUserCell() {
-  if (hasFocusCell() && core::degradeCell(session_.model.board, focus_row_, focus_col_, session_.settings.autohints != 0)) {
-    session_.paint.shade[focus_row_][focus_col_] = Shade::Base;
-    grid_cells_[focus_row_][focus_col_]->redraw();
-    afterPuzzleEdit();
+  if (hasFocusCell()) {
+    const Outcome o = session_.degradeCell(focus_row_, focus_col_);
+    showOutcome(o);
+    if (!o.refused && o.retitle) afterPuzzleEdit();
   }
   std::fflush(stdout);
 }

@@ -10,27 +10,34 @@
 
 #include <FL/Fl.H>
 
+#include <memory>
+
 std::string Sudoku::explanationText() {
   if (!explaining_) return kAppliedText;
   const std::string& mend = explanation_.mend;
-  std::string grade = grade_.text(session_.model.board);
-  if (grade.empty()) grade = "Puzzle grade: being worked out\u2026";
-  return explanation_.sentence + (mend.empty() ? "" : " " + mend) + "\n" + grade;
+  const std::string* grade = grade_.known(session_.model.board);
+  return explanation_.sentence + (mend.empty() ? "" : " " + mend) + "\n" +
+         (grade ? *grade : std::string("Puzzle grade: being worked out\u2026"));
 }
 
 void Sudoku::explainNext() {
   if (refuseWhileBusy()) return;
-  // A search that takes long runs off the event loop, with the progress window and Cancel;
-  // Cancel, Escape there, or a quit, ends it and nothing is shown.
-  solver::Explanation found;
+  // The search runs off the event loop, with the progress window and Cancel once it takes
+  // long; Cancel, Escape there, or a quit, ends it and nothing is shown.
+  auto found = std::make_shared<solver::Explanation>();
   const core::Game game = session_.model;
-  const BackgroundWork::Waited waited =
-      offTheLoop([&](const std::atomic<bool>& cancel) { found = solver::explainNext(game, &cancel); },
-                 [](double seconds) { return ui::searchProgress(seconds); }, ui::searchProgressDone,
-                 searchProgressAfter_);
-  // Cancelled is cancelled, even when the search ended on its own in the meantime.
-  if (waited.cancelled || found.kind == solver::ExplainKind::Stopped || closing_) return;
+  runForPlayer([found, game](const std::atomic<bool>& cancel) { *found = solver::explainNext(game, &cancel); },
+               [](double seconds) { return ui::searchProgress(seconds); }, ui::searchProgressDone,
+               searchProgressAfter_, [this, found](bool cancelled) {
+                 // Cancelled is cancelled, even when the search ended on its own meanwhile.
+                 if (cancelled || found->kind == solver::ExplainKind::Stopped || closing_) return;
+                 showExplanation(std::move(*found));
+               });
+}
+
+void Sudoku::showExplanation(solver::Explanation found) {
   explanation_ = std::move(found);
+  grade_.ask(session_.model.board);
   explaining_ = true;
   explainOverlays(explanation_, overlays_);
   grid_->lines(explainLines(explanation_));
@@ -124,15 +131,5 @@ void Sudoku::applyExplanation() {
   // The step is a move like a typed value: its values placed as the player's, its removals
   // taken from the pencil marks, then the follow-ups of the values placed. A mended mistake
   // is one too: a cleared value has the follow-ups of a cleared cell.
-  const core::BoardMove m = solver::moveOf(e);
-  command([this, &m] {
-    const std::vector<std::uint8_t> placed = session_.applyMove(m);
-    if (!placed.empty()) followUp(GameSession::afterPlacing(placed));
-    if (!m.cleared.empty()) {
-      GameSession::FollowUp f;
-      f.hints = GameSession::FollowUp::Hints::OwnCells;
-      f.cells = m.cleared;
-      followUp(f);
-    }
-  });
+  showOutcome(session_.applyStep(solver::moveOf(e)));
 }

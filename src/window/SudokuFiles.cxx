@@ -27,9 +27,6 @@ constexpr const char* kNotLoaded =
     "The game goes on as it was.\n";
 // A line is at most 84 characters; a line of binary noise is shown no longer than this.
 constexpr std::size_t kShownLineChars = 84;
-// A puzzle whose givens break a rule can never be solved; the player is told which.
-constexpr const char* kGivensClash =
-    "This puzzle breaks the rules: r%dc%d and r%dc%d both hold %d.\nIt has no solution.\n";
 }  // namespace
 
 bool Sudoku::writeOrTell(const char* name, const std::string& bytes) {
@@ -50,14 +47,10 @@ int Sudoku::getNextValue(char* text, int position) {
 
 void Sudoku::input_game(char* text) {
   input_ended_ = false;
-  const core::ImportLength length = core::importPuzzle(session_.model, text);
-  clearPaint(session_.paint);
-  input_ended_ = length == core::ImportLength::TooShort;
-  if (const char* message = core::importLengthMessage(length)) {
-    // The board is filled before the player reads the message.
-    redraw();
-    ui::message("%s", message);
-  }
+  // The board is filled before the player reads what was wrong with the text.
+  const Outcome o = session_.importPuzzle(text);
+  input_ended_ = o.notice == Outcome::Notice::ImportTooShort;
+  showOutcome(o);
 }
 
 void Sudoku::input_cb(Fl_Widget* w, void*) {
@@ -70,31 +63,23 @@ void Sudoku::input_cb(Fl_Widget* w, void*) {
     std::printf("import=%s\n", text.c_str());
     std::fflush(stdout);
     game->input_game(&text[0]);
-    core::Game& model = game->session_.model;
-    model.imported = 1;
-    prefs_.set("imported", 1);
-    model.hasSolution = 0;
-    prefs_.set("hassolution", 0);
-    game->importClearDiffRadios();
-    game->recountGivens();
-    game->session_.forgetMoves();
-    GameSession::FollowUp f;
-    f.hints = GameSession::FollowUp::Hints::WholeBoard;
-    f.unique = f.promote = true;
-    game->followUp(f);
-    // Givens that break a rule are shown at once, whether or not the board is full.
-    game->check_game(game->tellIfGivensClash());
+    const Outcome imported = game->session_.afterImported();
+    game->showOutcome(imported);
+    // Givens that break a rule are told (above) and shown at once, whether or not the board
+    // is full.
+    game->check_game(imported.notice == Outcome::Notice::GivensClash);
   });
 }
 
 bool Sudoku::tellIfGivensClash() {
+  Outcome o;
   int r1, c1, r2, c2;
   const core::Board& board = session_.model.board;
   if (!core::findGivenClash(board, r1, c1, r2, c2)) return false;
-  // The player reads the message over the board it is about: drawn first.
+  o.notice = Outcome::Notice::GivensClash;
+  o.clash = {r1, c1, r2, c2, board.cells[r1][c1].value};
   redraw();
-  if (shown()) Fl::flush();
-  ui::message(kGivensClash, r1 + 1, c1 + 1, r2 + 1, c2 + 1, board.cells[r1][c1].value);
+  tell(o);
   return true;
 }
 
@@ -126,7 +111,7 @@ void Sudoku::loadgame_cb(Fl_Widget* w, void*) {
 void Sudoku::loadGame(const char* name) {
   // What the player is told beyond the design's own report, once all of that is done.
   std::string told;
-  bool clash = false;
+  Outcome loaded;
   std::string bytes;
   // A named pipe, a socket or a device is refused unread: waiting for a writer would freeze
   // the game for good.
@@ -137,15 +122,7 @@ void Sudoku::loadGame(const char* name) {
     save_pref_game();
     const core::GameFileLoad load = core::parseGameFile(bytes);
     if (load.ok()) {
-      core::Game& model = session_.model;
-      model.board = load.board;
-      clearPaint(session_.paint);
-      model.imported = 1;
-      prefs_.set("imported", 1);
-      model.hasSolution = 0;
-      prefs_.set("hassolution", 0);
-      session_.forgetMoves();
-      clash = true;
+      loaded = session_.loadGame(load.board);
     } else {
       if (load.failure == core::LoadFailure::InvalidCharacter) {
         ui::message(core::kInvalidCharacter, load.position, load.row, load.col);
@@ -168,13 +145,14 @@ void Sudoku::loadGame(const char* name) {
       session_.restoreMoves(kept);
     }
   }
-  redraw();
   // Whatever the outcome, the level's mark goes and the title follows the board.
   importClearDiffRadios();
-  recountGivens();
+  loaded.relevel = false;
+  loaded.retitle = true;
+  showOutcome(loaded);
   // A successful load computes no hints and checks nothing: the board shows what the file
-  // holds, but givens that break a rule are told and shown.
-  if (clash && tellIfGivensClash()) check_game(true);
+  // holds, but givens that break a rule are told (above) and shown.
+  if (loaded.notice == Outcome::Notice::GivensClash) check_game(true);
   if (!told.empty()) {
     if (shown()) Fl::flush();
     ui::message("%s", told.c_str());

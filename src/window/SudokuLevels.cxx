@@ -27,13 +27,9 @@ void Sudoku::levelTexts(int givens) {
 
 void Sudoku::updateUserDifStrings() { levelTexts(calcDifficulty()); }
 
-void Sudoku::updateDiffSetting() {
-  if (session_.model.imported == 0 && session_.level <= 3) {
-    session_.level = 4;
-    prefs_.set("difficulty", 4);
-    items[kMenuUserLevel].setonly();
-  }
-}
+// The design's name for the move of a generated game to User defined once its puzzle was
+// edited: the session's promote and degrade do it.
+void Sudoku::updateDiffSetting() {}
 
 void Sudoku::importClearDiffRadios() { items[kMenuFirstLevel + session_.level].clear(); }
 
@@ -42,42 +38,22 @@ void Sudoku::markLevel() {
   if (!session_.model.imported) items[kMenuFirstLevel + session_.level].set();
 }
 
-bool Sudoku::startNewPuzzle(int level, bool titleFirst) {
-  // A graded puzzle is found first: when the player cancels its making, nothing changes.
-  solver::GradedPuzzle puzzle;
-  long seed = 0;
-  const bool graded = gradedSetting();
-  if (graded && !obtainGraded(level, 0, puzzle, seed)) return false;
-  session_.level = level;
-  session_.model.imported = 0;
-  prefs_.set("imported", 0);
-  session_.model.hasSolution = 1;
-  prefs_.set("hassolution", 1);
-  if (titleFirst) set_title();
-  if (graded)
-    new_graded_game(seed, puzzle);
-  else
-    new_game(nextSeed());
-  set_title();
-  return true;
-}
-
 void Sudoku::diff_cb(Fl_Widget* w, void* data) {
   Sudoku* game = gameOf(w);
   const int v = std::atoi(static_cast<const char*>(data));
   // The toolkit has moved the radio mark already: refused or cancelled, it goes back to the
   // running level, or to none in an imported game.
-  bool started = false;
-  game->command(
-      [game, v, &started] {
-        if (game->session_.model.imported == 0 && v == game->session_.level) {
-          started = true;
-          return;
-        }
-        started = game->startNewPuzzle(v, false);
-        if (started) prefs_.set("difficulty", v);
-      });
-  if (!started) game->markLevel();
+  if (game->refuseWhileBusy()) {
+    game->markLevel();
+    return;
+  }
+  if (game->session_.model.imported == 0 && v == game->session_.level) {
+    game->showOutcome(game->session_.keepLevel());
+    return;
+  }
+  game->startNewPuzzle(v, 0, false, true, [game](bool started) {
+    if (!started) game->markLevel();
+  });
 }
 
 void Sudoku::new_cb(Fl_Widget* w, void*) {
@@ -90,7 +66,7 @@ void Sudoku::new_cb(Fl_Widget* w, void*) {
                      "Keep Current Game", "Start New Game", nullptr);
       if (answer == 0) return;
     }
-    game->startNewPuzzle(game->session_.level, true);
+    game->startNewPuzzle(game->session_.level, 0, true, false);
   });
 }
 

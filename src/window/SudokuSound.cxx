@@ -2,8 +2,6 @@
 // one per game, but tests make more); the last player to go frees them.
 #include "window/SudokuSound.h"
 
-#include <FL/Fl.H>
-
 #include <cstring>
 
 #include "core/Tones.h"
@@ -12,8 +10,8 @@
 namespace {
 static_assert(platform::kAudioBufferBytes == core::kToneBytes, "the buffer holds one tone");
 
-// A tone and the pause after it are both this long, so the tones of a sequence follow
-// one another without waiting for the device.
+// A tone and the time the clock leaves before the next are both this long, so the tones of a
+// sequence follow one another without waiting for the device.
 constexpr int kToneMilliseconds = 50;
 
 int players_alive = 0;
@@ -60,15 +58,17 @@ SudokuSound::~SudokuSound() {
 
 void SudokuSound::play(char note) {
   if (!soundon_) return;
-  Fl::check();
   openDevice();
   const int i = note - 'A';
   if (i < 0 || i > 8) return;
   if (sample_size != 0 && buffer_ != nullptr) {
     std::memcpy(buffer_, sample_data[i], sample_size * 4);
     audio_->start();
-    audio_->pause(kToneMilliseconds);
   } else {
     audio_->beep(frequencies[i], kToneMilliseconds);
   }
+}
+
+double SudokuSound::toneSeconds() const {
+  return soundon_ && audio_->realTime() ? kToneMilliseconds / 1000.0 : 0.0;
 }

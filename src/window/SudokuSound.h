@@ -1,6 +1,7 @@
 // The tone player: nine short tones, one per cell value, made once at start-up and played
 // through the platform's audio output, or as a beep at the tone's pitch when there is none.
-// Every tone with sound on first lets the toolkit repaint, which animates row-by-row fills.
+// A tone starts and the call returns: the window's clock leaves toneSeconds() before the next
+// step of an animation, so the board is drawn and the player's input taken in between.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +21,11 @@ class SudokuSound {
   SudokuSound(const SudokuSound&) = delete;
   SudokuSound& operator=(const SudokuSound&) = delete;
 
-  // Plays the tone of value note - 64 ('A' is 1 ... 'I' is 9) and takes 50 ms; with sound
-  // off it returns at once without processing events.
+  // Starts the tone of value note - 64 ('A' is 1 ... 'I' is 9); with sound off, nothing.
   void play(char note);
+  // How long a tone lasts: the time between two steps of an animation. None with sound off
+  // (an animation then shows at once) or on an output that takes no time (tests).
+  double toneSeconds() const;
   void soundon(int on) { soundon_ = on; }
   // Opens the device and makes the tones, once; later calls do nothing.
   void openDevice();

@@ -24,20 +24,13 @@ constexpr const char* kStoreDamagedNotKept =
 }  // namespace
 
 
+namespace {
+bool storeGet(const char* key, int& value) { return Sudoku::prefs_.get(key, value, 0) != 0; }
+}  // namespace
+
 void Sudoku::loadSettings() {
-  int level;
-  prefs_.get("difficulty", level, 0);
-  // A level outside the menu (a damaged store) is taken as Easy.
-  session_.level = level < 0 || level > 4 ? 0 : level;
-  Settings& s = session_.settings;
-  prefs_.get("hassound", s.hassound, 1);
-  sound_->soundon(s.hassound);
-  prefs_.get("autohints", s.autohints, 0);
-  prefs_.get("autounique", s.autounique, 0);
-  prefs_.get("promoteunique", s.promoteunique, 0);
-  prefs_.get("hassolution", session_.model.hasSolution, 1);
-  prefs_.get("imported", session_.model.imported, 0);
-  prefs_.get("autocheckunique", s.autocheckunique, 0);
+  session_.restoreSettings(storeGet);
+  sound_->soundon(session_.settings.hassound);
 }
 
 void Sudoku::save_pref_game() {
@@ -57,26 +50,23 @@ void Sudoku::load_pref_game() {
     else
       ui::message(kStoreDamaged, ui::shortName(storePath()).c_str(), ui::shortName(kept).c_str());
   }
-  const core::RestoredBoard restored =
-      core::restoreBoard(session_.model, [](const char* key, int& v) { return prefs_.get(key, v, 0) != 0; });
-  session_.forgetMoves();
-  clearPaint(session_.paint);
-  loadSettings();
-
+  bool noGame = false, hintsRestored = false;
+  const Outcome restored = session_.restoreGame(storeGet, noGame, hintsRestored);
+  sound_->soundon(session_.settings.hassound);
   updateUserDifStrings();
   set_title();
 
   // Graded puzzles: the ones made ahead come back first, so a first start can show one.
   const bool graded = gradedSetting();
   if (graded) graded_.load();
-  if (restored.noUserCell) new_game(graded ? 0 : nextSeed());
-  // The follow-ups of the game now on the board: fresh hints when none came back, the
-  // unique-hint search, and for a restored game the quiet check.
-  GameSession::FollowUp f;
-  if (!restored.hintsRestored) f.hints = GameSession::FollowUp::Hints::WholeBoard;
-  f.unique = true;
-  f.check = !restored.noUserCell;
-  followUp(f);
+  if (noGame) {
+    // No game: a new one, and once its givens are shown the follow-ups of a restore.
+    startNewPuzzle(session_.level, graded ? 0 : nextSeed(), false, false, [this](bool) {
+      session_.whenStill([this] { session_.followUp(GameSession::afterRestore(false, false)); });
+    });
+  } else {
+    showOutcome(restored);
+  }
   // The missing ones are made while the player plays.
   if (graded) prepareSoon();
 }
@@ -98,20 +88,16 @@ bool Sudoku::keepStore() {
   return false;
 }
 
-namespace {
-void storeNowCb(void* game) { static_cast<Sudoku*>(game)->storeNow(); }
-}  // namespace
-
 void Sudoku::storeSoon() {
-  if (!Fl::has_timeout(storeNowCb, this)) Fl::add_timeout(kStoreAfterSeconds, storeNowCb, this);
+  if (!clock_.pending(&prefs_)) clock_.at(&prefs_, kStoreAfterSeconds, [this] { storeNow(); });
 }
 
-void Sudoku::cancelStoreSoon() { Fl::remove_timeout(storeNowCb, this); }
+void Sudoku::cancelStoreSoon() { clock_.cancel(&prefs_); }
 
 void Sudoku::storeNow() {
   cancelStoreSoon();
   // Halfway through an animation the board is half drawn: the finished one is stored.
-  if (busy()) {
+  if (session_.animating()) {
     storeSoon();
     return;
   }

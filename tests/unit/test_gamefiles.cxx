@@ -197,13 +197,10 @@ TEST(Import, FillsTheBoardFromTheStringAndReportsItsLength) {
       }
   }
   Game game;
-  core::importPuzzle(game, kExample.c_str());
+  EXPECT_EQ(core::importPuzzle(game, kExample.c_str()), ImportLength::Exact);
   EXPECT_EQ(game.board.countGivens(), 17);
-  EXPECT_STREQ(core::importLengthMessage(ImportLength::Exact), nullptr);
-  EXPECT_STREQ(core::importLengthMessage(ImportLength::TooShort),
-               "import string is TOO SHORT, padding empty cells!\n");
-  EXPECT_STREQ(core::importLengthMessage(ImportLength::TooLong),
-               "import string is TOO LONG, ignoring additional characters!!!\n");
+  EXPECT_EQ(core::importPuzzle(game, kExample.substr(0, 80).c_str()), ImportLength::TooShort);
+  EXPECT_EQ(core::importPuzzle(game, (kExample + "1").c_str()), ImportLength::TooLong);
 }
 
 TEST(Import, NothingIsReadAtOrAfterTheTerminator) {

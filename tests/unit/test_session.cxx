@@ -225,18 +225,25 @@ TEST(Session, ACellRequestAndItsFollowUps) {
   value.digit = kSolution[72] - '0';
   // Each value leaves one cell of the row with one hint, which is promoted; the last one
   // fills the board, and the check finds it solved.
-  EXPECT_EQ(s.applyCellRequest(8, 0, value), GameSession::Outcome::Solved);
+  EXPECT_TRUE(s.applyCellRequest(8, 0, value).solved);
   EXPECT_EQ(values(s.model.board), kSolution);
+  // The solved board turns green row by row, each row a step of the window's clock; the
+  // game is busy until the last.
+  ASSERT_TRUE(s.animating());
+  EXPECT_TRUE(s.applyCellRequest(8, 1, value).refused);
+  for (int row = 0; row < 9; ++row) EXPECT_EQ(s.advance(), kSolution[row * 9 + 8] - '0') << row;
+  EXPECT_FALSE(s.busy());
   ASSERT_TRUE(s.undo());
   EXPECT_EQ(values(s.model.board), std::string(kSolution).substr(0, 72) + empties(9));
 
   CellRequest clear;
   clear.kind = CellRequest::kClear;
   s.model.board.cells[8][0].setValue(5);
-  EXPECT_EQ(s.applyCellRequest(8, 0, clear), GameSession::Outcome::Changed);
+  const Outcome cleared = s.applyCellRequest(8, 0, clear);
+  EXPECT_FALSE(cleared.refused || cleared.solved);
   EXPECT_EQ(hints(s.model.board.cells[8][0]), std::string(1, kSolution[72]));
   // The keyboard never changes a given.
-  EXPECT_EQ(s.applyCellRequest(0, 0, clear), GameSession::Outcome::Refused);
+  EXPECT_TRUE(s.applyCellRequest(0, 0, clear).refused);
 }
 
 TEST(Settings, TheAutomaticSettingsPullWhatTheyNeedAndDropWhatNeedsThem) {

@@ -1,5 +1,9 @@
 #include "window/GameFixture.h"
 
+#include <FL/Fl.H>
+
+#include <chrono>
+
 #include <FL/Fl_Menu_Item.H>
 
 #include <cstdio>
@@ -94,6 +98,7 @@ void GameTest::loadBoard(const std::string& puzzle, const std::string& solution,
                          const std::string& values) {
   storeBoard(puzzle, solution, values);
   game->load_pref_game();
+  settle();
   takeTones();
 }
 
@@ -137,12 +142,24 @@ void GameTest::pick(int index) {
   }
   game->menubar()->value(&item);
   item.callback()(game->menubar(), item.user_data());
+  settle();
 }
 
 int GameTest::stored(const char* key, int absent) const {
   int v = absent;
   if (!Sudoku::prefs_.get(key, v, absent)) return absent;
   return v;
+}
+
+void GameTest::settle(double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (game->busy()) {
+    if (std::chrono::steady_clock::now() > end) {
+      ADD_FAILURE() << "the game was still busy after " << seconds << " s";
+      return;
+    }
+    Fl::wait(0.005);
+  }
 }
 
 std::vector<int> GameTest::takeTones() {
@@ -153,10 +170,5 @@ std::vector<int> GameTest::takeTones() {
   return tones;
 }
 
-int GameTest::pauses() const {
-  int n = 0;
-  for (const platform::AudioEvent& e : audio.events) n += e.kind == platform::AudioEvent::kPause;
-  return n;
-}
 
 }  // namespace testgame

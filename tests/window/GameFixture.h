@@ -79,7 +79,10 @@ class GameTest : public ::testing::Test {
   SudokuCell* cell(int row, int col) const { return game->cell(row, col); }
   // Values of the tones played since the last call.
   std::vector<int> takeTones();
-  int pauses() const;
+  // Lets the game's clock run until the game is no longer busy: animations taken to their
+  // end, the work the player waits for reported. A game still busy after `seconds` fails
+  // the test rather than hang it.
+  void settle(double seconds = 60);
 
   Answers answers;
   platform::AudioRecording audio;

@@ -31,13 +31,18 @@ TEST_F(Animation, CommandsDuringGenerationAreRefusedWithTheErrorBeep) {
   DuringTones during(
       [&] {
         Sudoku::new_cb(game.get(), nullptr);
+        settle();
         Sudoku::restart_cb(game.get(), nullptr);
+        settle();
         Sudoku::showSolution_cb(game.get(), nullptr);
+        settle();
         Sudoku::diff_cb(game->menubar(), const_cast<char*>("3"));
+        settle();
         Sudoku::hints_cb(game.get(), nullptr);
       },
       1);
   game->new_game(42);
+  settle();
   EXPECT_EQ(answers.beeps, 5);
   EXPECT_TRUE(answers.questions.empty());
   EXPECT_EQ(givens(), 50);
@@ -47,6 +52,7 @@ TEST_F(Animation, CommandsDuringGenerationAreRefusedWithTheErrorBeep) {
   // Once it has ended, the same commands work again.
   answers.choices = {0};
   Sudoku::new_cb(game.get(), nullptr);
+  settle();
   EXPECT_EQ(answers.questions.size(), 1u);
 }
 
@@ -55,6 +61,7 @@ TEST_F(Animation, ARefusedLevelPickLeavesTheMarksAsTheyWere) {
   Sudoku::prefs_.set("imported", 1);
   rebuild();
   game->new_game(4);
+  settle();
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c)
       if (!cell(r, c)->readonlyGet()) cell(r, c)->valueSet(game->solutionAt(r, c));
@@ -62,8 +69,10 @@ TEST_F(Animation, ARefusedLevelPickLeavesTheMarksAsTheyWere) {
   DuringTones during([&] {
     Sudoku::items[Sudoku::kMenuFirstLevel + 2].setonly();  // what the toolkit does on a pick
     Sudoku::diff_cb(game->menubar(), const_cast<char*>("2"));
+    settle();
   });
   Sudoku::restart_cb(game.get(), nullptr);
+  settle();
   EXPECT_EQ(answers.beeps, 1);
   for (int level = 0; level <= 4; ++level)
     EXPECT_FALSE(Sudoku::items[Sudoku::kMenuFirstLevel + level].value()) << level;
@@ -72,6 +81,7 @@ TEST_F(Animation, ARefusedLevelPickLeavesTheMarksAsTheyWere) {
 TEST_F(Animation, QuittingDuringGenerationSavesTheFinishedBoard) {
   DuringTones during([&] { Sudoku::close_cb(game.get(), nullptr); }, 1);
   game->new_game(42);
+  settle();
   EXPECT_EQ(givens(), 50);
   // Only the tone already under way sounded; the rest of the generation ran silently.
   EXPECT_EQ(takeTones().size(), 1u);

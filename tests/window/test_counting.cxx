@@ -122,6 +122,7 @@ class Editing : public GameTest {};
 
 TEST_F(Editing, PromoteAndDegradeTheFocusCell) {
   game->new_game(8);
+  settle();
   int row = -1, col = -1;
   for (int i = 0; i < 81 && row < 0; ++i)
     if (!cell(i / 9, i % 9)->readonlyGet()) row = i / 9, col = i % 9;

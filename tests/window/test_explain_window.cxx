@@ -24,6 +24,7 @@ class ExplainWindow : public GameTest {
     rebuild();
     answers.inputs = {kPuzzle};
     Sudoku::input_cb(game->menubar(), nullptr);
+    settle();
     takeTones();
   }
   // A key as the toolkit hands it to the window once no cell has taken it.
@@ -32,7 +33,11 @@ class ExplainWindow : public GameTest {
     Fl::e_state = state;
     return game->handle(FL_KEYBOARD);
   }
-  int ctrlE() { return windowKey('e', FL_CTRL); }
+  int ctrlE() {
+    const int used = windowKey('e', FL_CTRL);
+    settle();
+    return used;
+  }
   int cellKey(int row, int col, int keysym) {
     Fl::e_keysym = keysym;
     Fl::e_state = 0;
@@ -175,6 +180,7 @@ TEST_F(ExplainWindow, AMistakeIsShownFirstAndMendedAsOneMove) {
 TEST_F(ExplainWindow, ASeveralSolutionsPuzzleEndsWithTheRememberedValueOffered) {
   answers.inputs = {"................................................................................."};
   Sudoku::input_cb(game->menubar(), nullptr);
+  settle();
   Sudoku::NumberOfSolutions_cb(game->menubar(), nullptr);  // remembers a first solution
   ASSERT_TRUE(game->hassolution());
   ctrlE();
@@ -190,7 +196,7 @@ TEST_F(ExplainWindow, ASeveralSolutionsPuzzleEndsWithTheRememberedValueOffered) 
 // Ctrl+E and whatever a key asks of a cell are refused while an animation runs: the error
 // beep, and the board as it was.
 TEST_F(ExplainWindow, RefusedDuringAnAnimation) {
-  Sudoku::BusyScope busy(game.get());
+  GameSession::Hold busy(game->session());
   const core::Board start = game->model().board;
   int beeps = answers.beeps;
   ctrlE();
@@ -214,6 +220,7 @@ TEST_F(ExplainWindow, ACancelledSearchShowsNothing) {
   // A puzzle whose first step is a nested forcing chain: its search takes long.
   answers.inputs = {".....18.77.......1...4...6...4....5.1....39...2.......9....8.....26...7...652...."};
   Sudoku::input_cb(game->menubar(), nullptr);
+  settle();
   game->searchProgressAfter(0);
   answers.cancelSearch = true;
   const core::Board start = game->model().board;

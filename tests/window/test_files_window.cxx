@@ -35,6 +35,7 @@ class Files : public GameTest {
     Sudoku::prefs_.set("hassound", 0);
     rebuild();
     game->new_game(8);
+    settle();
   }
   std::string stdoutOf(void (*callback)(Fl_Widget*, void*)) {
     testing::internal::CaptureStdout();
@@ -86,6 +87,7 @@ TEST_F(Files, InputPuzzleImportsAndSaysWhenTheLengthIsWrong) {
   const std::string before = values();
   testing::internal::CaptureStdout();
   Sudoku::input_cb(game->menubar(), nullptr);
+  settle();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(values(), before);
 }
@@ -112,6 +114,7 @@ TEST_F(Files, APuzzleThatBreaksTheRulesIsToldAndNeverSolved) {
     EXPECT_EQ(countColour(FL_YELLOW), c.yellow);
     EXPECT_EQ(countColour(FL_GREEN), 0);
     Sudoku::check_cb(game->menubar(), nullptr);
+    settle();
     EXPECT_EQ(countColour(FL_YELLOW), c.yellow);
     EXPECT_EQ(countColour(FL_GREEN), 0);
   }
@@ -134,6 +137,7 @@ TEST_F(Files, SaveGameThenLoadGameRoundTrips) {
   EXPECT_TRUE(answers.messages.empty());
 
   game->new_game(9);
+  settle();
   // A move of the game before the load: the loaded game starts with nothing to undo.
   int empty = 0;
   while (cell(empty / 9, empty % 9)->readonlyGet()) ++empty;

@@ -69,11 +69,14 @@ TEST_F(GradedWindow, EachLevelGivesAPuzzleGradedAsItAndTheSeedDecidesIt) {
     Sudoku::prefs_.set("difficulty", level);
     rebuild();
     game->new_game(4711);
+    settle();
     expectGraded(level);
     const std::string first = givensText();
     game->new_game(4711);
+    settle();
     EXPECT_EQ(givensText(), first);
     game->new_game(4712);
+    settle();
     EXPECT_NE(givensText(), first);
     // The title names the real count of givens.
     if (level == 4) {
@@ -104,6 +107,7 @@ TEST_F(GradedWindow, TheNextPuzzleIsMadeAheadKeptInTheStoreAndShownAtOnce) {
   answers.choices = {1};
   const auto started = std::chrono::steady_clock::now();
   Sudoku::new_cb(game->menubar(), nullptr);
+  settle();
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 0.5);
   EXPECT_EQ(givensText(), next.puzzle);
   expectGraded(1);
@@ -130,6 +134,7 @@ TEST_F(GradedWindow, APreparedUserPuzzleOfAnotherCountIsNotShown) {
   writeIni("[user]\nGraded=1\nDifficulty=34\n");
   answers.choices = {1};
   Sudoku::new_cb(game->menubar(), nullptr);
+  settle();
   EXPECT_NE(givensText(), puzzle);
   EXPECT_EQ(givens(), 34);
   EXPECT_STREQ(Sudoku::items[Sudoku::kMenuUserLevel].label(), "User defined(34)");
@@ -159,6 +164,7 @@ TEST_F(GradedWindow, TheDifficultyMenuNamesTheGradedLevelsWithoutACount) {
   EXPECT_EQ(labels(), "Easy|Medium|Hard|Impossible|User defined(30)|");
   writeIni("[user]\nGraded=0\nDifficulty=30\n");
   game->new_game(4711);
+  settle();
   EXPECT_EQ(labels(), "Easy(50)|Medium(40)|Hard(30)|Impossible(20)|User defined(30)|");
   // Read as the user-defined count is, from the start of the value.
   for (const char* value : {"1x", "01", " 1"}) {

@@ -34,6 +34,7 @@ TEST_F(Generate, EveryLevelGivesItsCountOfGivensFromTheRememberedSolution) {
     Sudoku::prefs_.set("difficulty", c.level);
     rebuild();
     game->new_game(1234);
+    settle();
     EXPECT_EQ(givens(), c.givens);
     core::Grid solution;
     for (int r = 0; r < 9; ++r)
@@ -62,12 +63,15 @@ TEST_F(Generate, EveryLevelGivesItsCountOfGivensFromTheRememberedSolution) {
 
 TEST_F(Generate, SameSeedSamePuzzleAndNothingLeftFromTheGameBefore) {
   game->new_game(99);
+  settle();
   const std::string first = values();
   cell(0, 0)->hintsSet(3);
   cell(0, 0)->uniquehintSet(3);
   game->new_game(100);
+  settle();
   EXPECT_NE(values(), first);
   game->new_game(99);
+  settle();
   EXPECT_EQ(values(), first);
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
@@ -82,6 +86,7 @@ TEST_F(Generate, SoundOffPlaysNothingAndAutoHintsFillsTheHints) {
   Sudoku::prefs_.set("autohints", 1);
   rebuild();
   game->new_game(7);
+  settle();
   EXPECT_TRUE(audio.events.empty());
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
@@ -147,9 +152,11 @@ TEST_F(Hints, FunctionsMenuCommandsActOnTheBoardAndTheFocusCell) {
   for (int v = 1; v <= 9; ++v) cell(4, 4)->hintsRemove(v);
   cell(4, 4)->hintsSet(6);
   Sudoku::showuniquehints_cb(game->menubar(), nullptr);
+  settle();
   EXPECT_EQ(cell(4, 4)->color(), FL_CYAN);
   EXPECT_EQ(cell(4, 4)->uniquehintGet(), 6);
   Sudoku::promoteunique_cb(game->menubar(), nullptr);
+  settle();
   EXPECT_EQ(cell(4, 4)->valueGet(), 6);
   EXPECT_EQ(cell(4, 4)->color(), FL_LIGHT3);
   Sudoku::removehints_cb(game->menubar(), nullptr);
@@ -189,9 +196,11 @@ TEST_F(Check, AFullBoardThatObeysTheRulesIsSolvedWhateverTheSolution) {
   for (int i = 9; i < 81; ++i) cell(i / 9, i % 9)->valueSet(kSolution[i] - '0');
   cell(8, 8)->valueSet(0);
   game->check_game(false);
+  settle();
   EXPECT_EQ(countColour(FL_GREEN), 0);
   cell(8, 8)->valueSet(9);
   game->check_game(false);
+  settle();
   EXPECT_EQ(countColour(FL_GREEN), 81);
   // Nine tones, one per row, the value of the row's last cell.
   std::vector<int> last;
@@ -210,13 +219,16 @@ TEST_F(Check, ConflictsAreColouredOnlyOnAFullBoardOrWhenAsked) {
   loadBoard(empties(81), kSolution, values);
   cell(0, 0)->valueSet(7);  // conflicts with 7 at (0, 2)... and in column 0
   game->check_game(false);
+  settle();
   EXPECT_EQ(countColour(FL_YELLOW), 0);  // not full yet
   game->check_game(true);
+  settle();
   EXPECT_EQ(cell(0, 0)->color(), FL_YELLOW);
   EXPECT_EQ(countColour(FL_GREEN), 0);
   game->cleanBackgrounds();
   cell(0, 1)->valueSet(9);  // full now, and wrong
   game->check_game(false);
+  settle();
   core::Grid g;
   game->readValues(g);
   for (int r = 0; r < 9; ++r) {
@@ -273,6 +285,7 @@ TEST_F(SpoilAndRestart, ShowSolutionThenRestart) {
 
   cell(8, 8)->hintsSet(2);
   Sudoku::restart_cb(game.get(), nullptr);
+  settle();
   EXPECT_EQ(values(), puzzle.substr(0, 27) + empties(54));
   EXPECT_EQ(countColour(FL_GRAY), 27);
   EXPECT_EQ(countColour(FL_LIGHT3), 54);
@@ -289,6 +302,7 @@ TEST_F(SpoilAndRestart, ShowSolutionThenRestart) {
   loadBoard(puzzle, kSolution);
   cell(8, 8)->valueSet(5);
   Sudoku::restart_cb(game.get(), nullptr);
+  settle();
   EXPECT_EQ(cell(8, 8)->valueGet(), 0);
   EXPECT_EQ(cell(8, 8)->hintsGet(kSolution[80] - '0'), kSolution[80] - '0');
 }

@@ -63,6 +63,7 @@ TEST_F(SettingsWindow, SoundAndSolutionCountTogglesStoreTheirFlag) {
   pick(kSound);
   EXPECT_EQ(stored("hassound"), 0);
   game->new_game(5);
+  settle();
   EXPECT_TRUE(audio.events.empty());
   pick(kCount);
   EXPECT_EQ(stored("autocheckunique"), 1);
@@ -96,6 +97,7 @@ class Levels : public GameTest {};
 
 TEST_F(Levels, PickingTheMarkedLevelOfAGeneratedGameChangesNothing) {
   game->new_game(3);
+  settle();
   const std::string before = values();
   pick(kEasy);
   EXPECT_EQ(values(), before);
@@ -127,9 +129,11 @@ TEST_F(Levels, AnyLevelPickedInAnImportedGameStartsANewPuzzle) {
 
 TEST_F(Levels, NewPuzzleAsksUnlessTheBoardIsSolved) {
   game->new_game(3);
+  settle();
   const std::string before = values();
   answers.choices = {0};
   Sudoku::new_cb(game->menubar(), nullptr);
+  settle();
   ASSERT_EQ(answers.questions.size(), 1u);
   EXPECT_EQ(answers.questions[0],
             "Are you sure you want to change the difficulty level and discard the current game?"
@@ -139,6 +143,7 @@ TEST_F(Levels, NewPuzzleAsksUnlessTheBoardIsSolved) {
 
   answers.choices = {1};
   Sudoku::new_cb(game->menubar(), nullptr);
+  settle();
   EXPECT_NE(values(), before);
   EXPECT_EQ(stored("imported"), 0);
   EXPECT_EQ(stored("hassolution"), 1);
@@ -169,6 +174,7 @@ TEST_F(Levels, NewPuzzleAsksUnlessTheBoardIsSolved) {
     answers.questions.clear();
     answers.choices = {0};
     Sudoku::new_cb(game->menubar(), nullptr);
+    settle();
     EXPECT_EQ(answers.questions.size(), b.asked ? 1u : 0u);
     EXPECT_EQ(values() == board, b.asked);
   }
@@ -180,6 +186,7 @@ TEST_F(Levels, EditingAGeneratedPuzzleMakesItUserDefined) {
     Sudoku::prefs_.set("difficulty", level);
     rebuild();
     game->new_game(3);
+    settle();
     game->updateDiffSetting();
     EXPECT_EQ(game->difficulty(), 4);
     EXPECT_EQ(stored("difficulty"), 4);

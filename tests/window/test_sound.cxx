@@ -117,36 +117,40 @@ TEST_F(SudokuSoundTest, SoundOffIsSilentAndImmediateWithOrWithoutDevice) {
     SudokuSound sound;
     sound.soundon(0);
     EXPECT_EQ(sound.soundonGet(), 0);
-    // Nine pauses would take 450 ms; the bound leaves room for a busy machine.
-    const auto start = std::chrono::steady_clock::now();
     for (char note = 'A'; note <= 'I'; ++note) sound.play(note);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     EXPECT_TRUE(recording_.events.empty()) << "open fails: " << open_fails;
-    EXPECT_EQ(checks_run, 0) << "events were processed, open fails: " << open_fails;
+    // An animation with sound off shows at once: no time between its steps.
+    recording_.real_time = true;
+    EXPECT_EQ(sound.toneSeconds(), 0.0);
 
     sound.soundon(1);
     sound.play('C');
-    EXPECT_EQ(recording_.events.size(), open_fails ? 1u : 2u);
+    EXPECT_EQ(recording_.events.size(), 1u);
+    EXPECT_EQ(sound.toneSeconds(), 0.05);
+    recording_.real_time = false;
   }
 }
 
-TEST_F(SudokuSoundTest, SoundOnPlaysTheValuesToneThenPauses50ms) {
+// A tone starts and the call returns at once, without letting the toolkit run: the window's
+// clock leaves the tone's 50 ms before the next step of an animation (none on an output that
+// takes no time, as a test's).
+TEST_F(SudokuSoundTest, SoundOnStartsTheValuesToneAndReturns) {
   SudokuSound sound;
   EXPECT_EQ(sound.soundonGet(), 1);
   EXPECT_EQ(SudokuSound::sample_size, 2205);
   const char notes[] = {'A', 'E', 'I', 'E'};
+  const auto start = std::chrono::steady_clock::now();
   for (char note : notes) sound.play(note);
-
-  EXPECT_EQ(checks_run, 4);
-  ASSERT_EQ(recording_.events.size(), 8u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+  EXPECT_EQ(checks_run, 0);
+  ASSERT_EQ(recording_.events.size(), 4u);
   for (int i = 0; i < 4; ++i) {
-    const platform::AudioEvent& played = recording_.events[2 * i];
-    const platform::AudioEvent& pause = recording_.events[2 * i + 1];
-    EXPECT_EQ(played.kind, platform::AudioEvent::kTone);
-    EXPECT_EQ(played.value, notes[i] - 64);
-    EXPECT_EQ(pause.kind, platform::AudioEvent::kPause);
-    EXPECT_EQ(pause.milliseconds, 50);
+    EXPECT_EQ(recording_.events[i].kind, platform::AudioEvent::kTone);
+    EXPECT_EQ(recording_.events[i].value, notes[i] - 64);
   }
+  EXPECT_EQ(sound.toneSeconds(), 0.0);
+  recording_.real_time = true;
+  EXPECT_EQ(sound.toneSeconds(), 0.05);
 }
 
 TEST_F(SudokuSoundTest, WithoutDeviceBeepsAtTheTonesPitchFor50ms) {
@@ -171,7 +175,7 @@ TEST_F(SudokuSoundTest, TonesOutliveAnotherPlayer) {
   SudokuSound second;
   first.reset();
   second.play('G');
-  ASSERT_EQ(recording_.events.size(), 2u);
+  ASSERT_EQ(recording_.events.size(), 1u);
   EXPECT_EQ(recording_.events[0].kind, platform::AudioEvent::kTone);
   EXPECT_EQ(recording_.events[0].value, 7);
 }

@@ -27,6 +27,7 @@ TEST_F(Store, SaveAndRestoreBringBackTheWholeBoard) {
   Sudoku::prefs_.set("hassound", 0);
   rebuild();
   game->new_game(11);
+  settle();
   // A player value, hints on an empty cell and on a filled one.
   int userRow = -1, userCol = -1;
   for (int i = 0; i < 81 && userRow < 0; ++i)
@@ -149,6 +150,7 @@ TEST_F(Store, DamagedValuesAreReadAsEmpty) {
   EXPECT_EQ(cell(8, 8)->valueGet(), kSolution[80] - '0');
   for (int v : takeTones()) EXPECT_TRUE(v >= 1 && v <= 9) << v;
   Sudoku::restart_cb(game.get(), nullptr);
+  settle();
   EXPECT_EQ(values(), kSolution.substr(0, 40) + std::string(41, '.'));
   for (int v : takeTones()) EXPECT_TRUE(v >= 1 && v <= 9) << v;
 }
@@ -227,6 +229,7 @@ TEST_F(Store, NewPuzzlesInTheSameSecondDiffer) {
   std::vector<std::string> boards;
   for (int i = 0; i < 3; ++i) {
     Sudoku::new_cb(game->menubar(), nullptr);
+    settle();
     boards.push_back(values());
   }
   EXPECT_NE(boards[0], boards[1]);

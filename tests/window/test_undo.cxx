@@ -115,6 +115,7 @@ TEST_F(Undo, EveryKindOfMoveIsOneStepBackAndForth) {
          CellRequest r;
          r.kind = CellRequest::kMultiClick;
          game->applyCellRequest(3, 0, r);
+         settle();
        }},
       {"Hints", [this] { Sudoku::hints_cb(game.get(), nullptr); }},
       {"Promote unique to values",
@@ -122,6 +123,7 @@ TEST_F(Undo, EveryKindOfMoveIsOneStepBackAndForth) {
          cell(4, 4)->hintsSet(6);  // a cell's only hint
          game->showuniquehints();
          Sudoku::promoteunique_cb(game.get(), nullptr);
+         settle();
        }},
       {"spoil a cell", [this] { Sudoku::helpme_cb(game.get(), nullptr); }},
       {"Restart Game", [this] { Sudoku::restart_cb(game.get(), nullptr); }},
@@ -131,6 +133,7 @@ TEST_F(Undo, EveryKindOfMoveIsOneStepBackAndForth) {
        [this] {
          game->setFocusCell(0, 0);
          Sudoku::ToUserCell_cb(game->menubar(), nullptr);
+         settle();
        }},
   };
   for (const auto& m : moves) {
@@ -166,6 +169,7 @@ TEST_F(Undo, UndoRestoresMarksExactlyThenChecksQuietly) {
   EXPECT_EQ(cell(6, 6)->uniquehintGet(), 0);
   EXPECT_EQ(cell(6, 6)->color(), FL_LIGHT3);
   Sudoku::promoteunique_cb(game.get(), nullptr);
+  settle();
   EXPECT_EQ(cell(6, 6)->valueGet(), 0);
   // The undo brings back the board and its marks, colours included.
   ASSERT_TRUE(game->undo());
@@ -175,6 +179,7 @@ TEST_F(Undo, UndoRestoresMarksExactlyThenChecksQuietly) {
 
   // Undoing into a full board that obeys the rules turns it green: the quiet check runs.
   Sudoku::showSolution_cb(game.get(), nullptr);
+  settle();
   key(8, 8, FL_Delete);
   ASSERT_TRUE(game->undo());
   EXPECT_EQ(countColour(FL_GREEN), 81);
@@ -183,6 +188,7 @@ TEST_F(Undo, UndoRestoresMarksExactlyThenChecksQuietly) {
 TEST_F(Undo, ANewPuzzleOrARestoredGameStartsANewHistory) {
   key(4, 4, '7');
   game->new_game(3);
+  settle();
   EXPECT_FALSE(game->undo());
   for (int i = 0; i < 81; ++i)
     if (!cell(i / 9, i % 9)->readonlyGet()) {
@@ -225,6 +231,7 @@ TEST_F(Undo, KeysAndRefusalDuringAnAnimation) {
   std::pair<Sudoku*, int*> data{game.get(), &refused};
   Fl::add_check(tryUndo, &data);
   Sudoku::restart_cb(game.get(), nullptr);
+  settle();
   Fl::remove_check(tryUndo, &data);
   EXPECT_EQ(refused, 1);
   EXPECT_EQ(answers.beeps, 1);
@@ -239,11 +246,13 @@ TEST_F(Undo, SelectingACellAndTypingIntoItIsOneStep) {
   // saw before selecting the cell.
   answers.inputs = {"6...5.918139.82.6...79..23.8425167..3.12.74869763..1.5.6..743.9...62587.7.58.9.4."};
   Sudoku::input_cb(game->menubar(), nullptr);
+  settle();
   pick(Sudoku::kMenuPromoteUnique);
   auto click = [this](int r, int c) {
     CellRequest q;
     q.kind = CellRequest::kClick;
     game->applyCellRequest(r, c, q);
+    settle();
   };
   click(0, 1);
   key(0, 1, '2');
@@ -272,11 +281,13 @@ TEST_F(Undo, UndoOfAPromotionOrDegradationBringsBackTheLevel) {
   Sudoku::prefs_.set("difficulty", 0);
   rebuild();
   game->new_game(5);
+  settle();
   ASSERT_STREQ(game->label(), "Sudoku - Easy");
   int given = 0;
   while (!cell(given / 9, given % 9)->readonlyGet()) ++given;
   game->setFocusCell(given / 9, given % 9);
   Sudoku::ToUserCell_cb(game->menubar(), nullptr);
+  settle();
   ASSERT_EQ(game->difficulty(), 4);
   ASSERT_TRUE(marked(Sudoku::kMenuUserLevel));
   for (int round = 0; round < 2; ++round) {
@@ -296,5 +307,6 @@ TEST_F(Undo, UndoOfAPromotionOrDegradationBringsBackTheLevel) {
   ASSERT_TRUE(game->undo());
   answers.choices = {1};
   Sudoku::new_cb(game->menubar(), nullptr);
+  settle();
   EXPECT_EQ(givens(), 50);
 }

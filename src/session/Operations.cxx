@@ -1,0 +1,434 @@
+// The game's operations: each is one move of the player (refused while the game is busy),
+// changes the model and the paint, runs its named follow-up, and says what changed. Changes
+// the player watches happen step by step are queued as an animation for the window's clock.
+#include "session/GameSession.h"
+
+#include <utility>
+
+#include "core/StoreCodec.h"
+
+namespace {
+using Cells = std::vector<std::uint8_t>;
+}  // namespace
+
+int GameSession::advance() {
+  if (animation_.steps.empty()) return 0;
+  std::function<int()> step = std::move(animation_.steps.front());
+  animation_.steps.pop_front();
+  const int tone = step();
+  if (animation_.steps.empty() && animation_.then) {
+    // The follow-up may queue the next animation (a restart that solved the board).
+    std::function<void()> then = std::move(animation_.then);
+    animation_.then = nullptr;
+    then();
+  }
+  return tone;
+}
+
+void GameSession::finishAnimation() {
+  while (animating()) advance();
+}
+
+void GameSession::animate(std::deque<std::function<int()>> steps, std::function<void()> then) {
+  for (auto& step : steps) animation_.steps.push_back(std::move(step));
+  if (!then) return;
+  if (!animating()) {
+    then();
+    return;
+  }
+  if (animation_.then) {
+    animation_.then = [first = std::move(animation_.then), next = std::move(then)] {
+      first();
+      next();
+    };
+  } else {
+    animation_.then = std::move(then);
+  }
+}
+
+void GameSession::whenStill(std::function<void()> f) { animate({}, std::move(f)); }
+
+bool GameSession::checkAndAnimate(bool explicitCheck) {
+  if (!check(explicitCheck)) return false;
+  std::deque<std::function<int()>> rows;
+  for (int r = 0; r < core::N; ++r) rows.push_back([this, r] { return solvedRow(r); });
+  animate(std::move(rows));
+  return true;
+}
+
+// ---- new puzzles ----
+
+void GameSession::startPuzzle(int lvl, const int (&solution)[core::N][core::N]) {
+  level = lvl;
+  model.imported = 0;
+  model.hasSolution = 1;
+  for (int r = 0; r < core::N; ++r)
+    for (int c = 0; c < core::N; ++c) model.solution[r][c] = static_cast<signed char>(solution[r][c]);
+  // Every cell empty, no colour, no history: the start of every new puzzle.
+  forgetMoves();
+  model.board = core::Board();
+  clearPaint(paint);
+}
+
+Outcome GameSession::newPuzzle(int lvl, const int (&solution)[core::N][core::N], const std::vector<Reveal>& reveals,
+                               bool levelPicked) {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  startPuzzle(lvl, solution);
+  std::deque<std::function<int()>> steps;
+  for (const Reveal& step : reveals) {
+    steps.push_back([this, step] {
+      if (step.col >= 0) {
+        core::Cell& cell = model.board.cells[step.row][step.col];
+        cell.setValue(step.value);
+        cell.given = true;
+      }
+      return step.value;
+    });
+  }
+  animate(std::move(steps), [this] { followUp(afterNewPuzzle()); });
+  Outcome o;
+  o.retitle = o.relevel = true;
+  o.kept = Outcome::kImported | Outcome::kHasSolution | (levelPicked ? Outcome::kLevel : 0u);
+  return o;
+}
+
+Outcome GameSession::newPlainPuzzle(int lvl, long seed, int givens, bool levelPicked) {
+  if (busy()) return Outcome::refusal();
+  rng.srand(seed);
+  int solution[core::N][core::N];
+  core::fillSolution(solution, rng);
+  // The reveal draws from the game's numbers, and spoils follow on from its draws.
+  std::vector<Reveal> reveals;
+  bool given[core::N][core::N];
+  core::revealGivens(solution, given, givens, rng,
+                     [&reveals](int row, int value, int col) { reveals.push_back({row, col, value}); });
+  return newPuzzle(lvl, solution, reveals, levelPicked);
+}
+
+Outcome GameSession::newGradedPuzzle(int lvl, long seed, const int (&solution)[core::N][core::N],
+                                     const bool (&given)[core::N][core::N], bool levelPicked) {
+  if (busy()) return Outcome::refusal();
+  // Spoils draw from the game's numbers, seeded by the puzzle as always.
+  rng.srand(seed);
+  // Row by row, a tone for every given as it appears.
+  std::vector<Reveal> reveals;
+  for (int r = 0; r < core::N; ++r)
+    for (int c = 0; c < core::N; ++c)
+      if (given[r][c]) reveals.push_back({r, c, solution[r][c]});
+  return newPuzzle(lvl, solution, reveals, levelPicked);
+}
+
+Outcome GameSession::keepLevel() {
+  Outcome o;
+  o.kept = Outcome::kLevel;
+  o.relevel = true;
+  return o;
+}
+
+// ---- puzzles typed in, games loaded and restored ----
+
+Outcome GameSession::importPuzzle(const char* text) {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  const core::ImportLength length = core::importPuzzle(model, text);
+  clearPaint(paint);
+  Outcome o;
+  if (length == core::ImportLength::TooShort) o.notice = Outcome::Notice::ImportTooShort;
+  if (length == core::ImportLength::TooLong) o.notice = Outcome::Notice::ImportTooLong;
+  return o;
+}
+
+namespace {
+bool clashOf(const core::Board& board, Outcome& o) {
+  Outcome::Clash& c = o.clash;
+  if (!core::findGivenClash(board, c.row1, c.col1, c.row2, c.col2)) return false;
+  c.value = board.cells[c.row1][c.col1].value;
+  o.notice = Outcome::Notice::GivensClash;
+  return true;
+}
+}  // namespace
+
+Outcome GameSession::afterImported() {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  model.imported = 1;
+  model.hasSolution = 0;
+  forgetMoves();
+  Outcome o;
+  o.retitle = o.relevel = true;
+  o.kept = Outcome::kImported | Outcome::kHasSolution;
+  followUp(afterImport());
+  // Givens that break a rule are told at once, whether or not the board is full, then shown
+  // by the check (checkBoard).
+  clashOf(model.board, o);
+  return o;
+}
+
+Outcome GameSession::loadGame(const core::Board& board) {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  model.board = board;
+  clearPaint(paint);
+  model.imported = 1;
+  model.hasSolution = 0;
+  forgetMoves();
+  Outcome o;
+  o.retitle = o.relevel = true;
+  o.kept = Outcome::kImported | Outcome::kHasSolution;
+  // A load computes no hints and checks nothing: the board shows what the file holds, but
+  // givens that break a rule are told, then shown by the check (checkBoard).
+  clashOf(model.board, o);
+  return o;
+}
+
+void GameSession::restoreSettings(const StoreGet& get) {
+  auto read = [&get](const char* key, int& into, int fallback) {
+    if (!get(key, into)) into = fallback;
+  };
+  int lvl;
+  read("difficulty", lvl, 0);
+  // A level outside the menu (a damaged store) is taken as Easy.
+  level = lvl < 0 || lvl > 4 ? 0 : lvl;
+  read("hassound", settings.hassound, 1);
+  read("autohints", settings.autohints, 0);
+  read("autounique", settings.autounique, 0);
+  read("promoteunique", settings.promoteunique, 0);
+  read("hassolution", model.hasSolution, 1);
+  read("imported", model.imported, 0);
+  read("autocheckunique", settings.autocheckunique, 0);
+}
+
+Outcome GameSession::restoreGame(const StoreGet& get, bool& noGame, bool& hintsRestored) {
+  const core::RestoredBoard restored = core::restoreBoard(model, [&get](const char* key, int& v) { return get(key, v); });
+  forgetMoves();
+  clearPaint(paint);
+  restoreSettings(get);
+  noGame = restored.noUserCell;
+  hintsRestored = restored.hintsRestored;
+  Outcome o;
+  o.retitle = o.relevel = true;
+  if (!noGame) o.solved = followUp(afterRestore(hintsRestored, true));
+  return o;
+}
+
+void GameSession::keep(unsigned kept, const std::function<void(const char*, int)>& set) const {
+  if (kept & Outcome::kImported) set("imported", model.imported);
+  if (kept & Outcome::kHasSolution) set("hassolution", model.hasSolution);
+  if (kept & Outcome::kLevel) set("difficulty", level);
+}
+
+// ---- the board's commands ----
+
+Outcome GameSession::checkBoard(bool explicitCheck) {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  Outcome o;
+  o.solved = checkAndAnimate(explicitCheck);
+  return o;
+}
+
+Outcome GameSession::checkGame() {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  cleanBackgrounds();
+  Outcome o;
+  o.solved = checkAndAnimate(true);
+  return o;
+}
+
+Outcome GameSession::restart() {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  cleanBackgrounds();
+  // Cell by cell, row by row: each step empties the cells up to the next one that held a
+  // value, and plays that value's tone; the cells after the last one empty at the end.
+  std::deque<std::function<int()>> steps;
+  int from = 0;
+  auto emptyUpTo = [this](int first, int last) {
+    for (int i = first; i <= last; ++i) {
+      core::Cell& cell = model.board.cells[i / core::N][i % core::N];
+      if (!cell.given) cell.setValue(0);
+    }
+  };
+  for (int i = 0; i < core::N * core::N; ++i) {
+    const core::Cell& cell = model.board.cells[i / core::N][i % core::N];
+    if (cell.given || cell.value == 0) continue;
+    const int noted = cell.value;
+    steps.push_back([emptyUpTo, from, i, noted] {
+      emptyUpTo(from, i);
+      return noted;
+    });
+    from = i + 1;
+  }
+  animate(std::move(steps), [this, emptyUpTo, from] {
+    emptyUpTo(from, core::N * core::N - 1);
+    followUp(afterRestart());
+  });
+  return {};
+}
+
+Outcome GameSession::showSolution() {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  cleanBackgrounds();
+  Outcome o;
+  if (!model.hasSolution) {
+    o.notice = Outcome::Notice::NoSolution;
+    return o;
+  }
+  std::deque<std::function<int()>> rows;
+  for (int r = 0; r < core::N; ++r) rows.push_back([this, r] { return solutionRow(r); });
+  animate(std::move(rows));
+  return o;
+}
+
+Outcome GameSession::helpMe() {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  Outcome o;
+  switch (spoil(rng)) {
+    case core::SpoilResult::NoSolution:
+      o.notice = Outcome::Notice::SpoilNoSolution;
+      break;
+    case core::SpoilResult::NoEmptyCell:
+      o.notice = Outcome::Notice::SpoilNoEmptyCell;
+      break;
+    case core::SpoilResult::Spoiled:
+      break;
+  }
+  return o;
+}
+
+namespace {
+// The plain commands: one move, no follow-up of their own.
+template <class F>
+Outcome simple(GameSession& session, F&& change) {
+  if (session.busy()) return Outcome::refusal();
+  GameSession::Move move(session);
+  change();
+  return {};
+}
+}  // namespace
+
+Outcome GameSession::hints() {
+  return simple(*this, [this] { fillHints(); });
+}
+Outcome GameSession::hintThisCell(int row, int col) {
+  return simple(*this, [=] { hintCell(row, col); });
+}
+Outcome GameSession::updateHintsFromThis(int row, int col) {
+  return simple(*this, [=] { updateHintsFrom(row, col); });
+}
+Outcome GameSession::removeHintsCommand() {
+  return simple(*this, [this] { removeHints(); });
+}
+Outcome GameSession::showThisValueCommand(int row, int col) {
+  return simple(*this, [=] { showThisValue(row, col); });
+}
+Outcome GameSession::cleanBackgroundsCommand() {
+  return simple(*this, [this] { cleanBackgrounds(); });
+}
+
+Outcome GameSession::showUniqueHintsAndFollow() {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  showUniqueHints();
+  Outcome o;
+  o.solved = followUp(afterUniqueShown());
+  return o;
+}
+
+Outcome GameSession::promoteUniqueAndFollow() {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  promoteUniqueHints();
+  Outcome o;
+  o.solved = followUp(afterPromoted());
+  return o;
+}
+
+// ---- the solution counter and editing the puzzle ----
+
+Outcome GameSession::rememberSolution(const signed char (&first)[core::N][core::N], int found) {
+  Outcome o;
+  if (model.hasSolution || found < 1) return o;
+  for (int r = 0; r < core::N; ++r)
+    for (int c = 0; c < core::N; ++c) model.solution[r][c] = first[r][c];
+  model.hasSolution = 1;
+  o.kept = Outcome::kHasSolution;
+  return o;
+}
+
+namespace {
+// A promoted or degraded cell makes a generated game one of the user's own level.
+void toUserLevel(GameSession& session, Outcome& o) {
+  o.retitle = true;
+  if (session.model.imported == 0 && session.level <= 3) {
+    session.level = 4;
+    o.relevel = true;
+    o.kept |= Outcome::kLevel;
+  }
+}
+}  // namespace
+
+Outcome GameSession::promoteCell(int row, int col) {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  Outcome o;
+  if (!core::promoteCell(model.board, row, col)) return o;
+  paint.shade[row][col] = Shade::Base;
+  toUserLevel(*this, o);
+  return o;
+}
+
+Outcome GameSession::degradeCell(int row, int col) {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  Outcome o;
+  if (!core::degradeCell(model.board, row, col, settings.autohints != 0)) return o;
+  paint.shade[row][col] = Shade::Base;
+  toUserLevel(*this, o);
+  return o;
+}
+
+// ---- explained steps, undo and redo ----
+
+Outcome GameSession::applyStep(const core::BoardMove& m) {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  Outcome o;
+  const Cells placed = applyMove(m);
+  if (!placed.empty()) o.solved = followUp(afterPlacing(placed));
+  if (!m.cleared.empty()) followUp(afterClearing(m.cleared));
+  return o;
+}
+
+Outcome GameSession::undoMove() {
+  if (busy()) return Outcome::refusal();
+  const int before = level;
+  Outcome o;
+  if (!undo()) return o;
+  o.moved = o.retitle = true;
+  // A promotion or degradation undone brings back the level it changed, with its mark.
+  if (level != before) {
+    o.relevel = true;
+    o.kept = Outcome::kLevel;
+  }
+  o.solved = checkAndAnimate(false);
+  return o;
+}
+
+Outcome GameSession::redoMove() {
+  if (busy()) return Outcome::refusal();
+  const int before = level;
+  Outcome o;
+  if (!redo()) return o;
+  o.moved = o.retitle = true;
+  if (level != before) {
+    o.relevel = true;
+    o.kept = Outcome::kLevel;
+  }
+  o.solved = checkAndAnimate(false);
+  return o;
+}
