@@ -1,7 +1,7 @@
-// The board's commands: what a cell asks for, the hint functions, checking, showing the
-// solution, spoiling a cell, restarting, undo and redo. The session carries them out on the
-// model and its colours; here they pass the one command path, are animated row by row (or
-// cell by cell) with a tone for each, and their messages shown.
+// The board's operations: what a cell asks for, checking, showing the solution, undo and
+// redo, behind the hint, check, solution, spoil and restart commands of the command table.
+// The session carries them out on the model and its colours; here they are animated row by
+// row (or cell by cell) with a tone for each, and their messages shown.
 #include "window/Sudoku.h"
 
 #include "core/Rules.h"
@@ -71,53 +71,6 @@ void Sudoku::animateSolved() {
 
 // ---- hints ----
 
-void Sudoku::hints_cb(Fl_Widget* w, void*) { command(w, &Sudoku::hints); }
-
-void Sudoku::hintthis_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    if (game->hasFocusCell()) game->hintthiscell(game->focus_row_, game->focus_col_);
-  });
-}
-
-void Sudoku::updatehintsfromthis_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    if (game->hasFocusCell()) game->updatehintsfromthis(game->focus_row_, game->focus_col_);
-  });
-}
-
-void Sudoku::showuniquehints_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    game->showuniquehints();
-    GameSession::FollowUp f;
-    f.promote = f.check = true;
-    game->followUp(f);
-  });
-}
-
-void Sudoku::promoteunique_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    game->promoteuniquehints();
-    GameSession::FollowUp f;
-    f.check = true;
-    game->followUp(f);
-  });
-}
-
-void Sudoku::removehints_cb(Fl_Widget* w, void*) { command(w, &Sudoku::removehints); }
-
-void Sudoku::showthisvalue_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    if (game->hasFocusCell()) game->showthisvalue(game->focus_row_, game->focus_col_);
-  });
-}
-
-void Sudoku::removebckgrnds_cb(Fl_Widget* w, void*) { command(w, &Sudoku::cleanBackgrounds); }
-
 void Sudoku::testcell(SudokuCell* cell, int* table, int pos) {
   const int index = cell->row() * 9 + cell->col();
   const core::Cell& model = session_.model.board.cells[cell->row()][cell->col()];
@@ -126,26 +79,6 @@ void Sudoku::testcell(SudokuCell* cell, int* table, int pos) {
 }
 
 // ---- check, solution, spoil, restart ----
-
-void Sudoku::check_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    game->cleanBackgrounds();
-    game->check_game(true);
-  });
-}
-
-void Sudoku::showSolution_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    game->cleanBackgrounds();
-    game->showSolution_game();
-  });
-}
-
-void Sudoku::helpme_cb(Fl_Widget* w, void*) { command(w, &Sudoku::helpme); }
-
-void Sudoku::restart_cb(Fl_Widget* w, void*) { command(w, &Sudoku::restart); }
 
 void Sudoku::check_game(bool explicit_check) {
   if (session_.check(explicit_check)) animateSolved();
@@ -213,7 +146,7 @@ bool Sudoku::historyStep(bool (GameSession::*step)()) {
   // and title, and the count of givens the title shows.
   if (session_.level != level) {
     prefs_.set("difficulty", session_.level);
-    if (!session_.model.imported) items[kMenuFirstLevel + session_.level].setonly();
+    if (!session_.model.imported) menuItem(levelCommand(session_.level))->setonly();
   }
   recountGivens();
   check_game(false);

@@ -132,7 +132,7 @@ TEST_F(GradedWindow, APreparedUserPuzzleOfAnotherCountIsNotShown) {
   Sudoku::new_cb(game->menubar(), nullptr);
   EXPECT_NE(givensText(), puzzle);
   EXPECT_EQ(givens(), 34);
-  EXPECT_STREQ(Sudoku::items[Sudoku::kMenuUserLevel].label(), "User defined(34)");
+  EXPECT_STREQ(Sudoku::menuItem(Command::LevelUser)->label(), "User defined(34)");
   EXPECT_EQ(std::string(game->label()), "Sudoku - User defined difficulty(34)");
   expectGraded(4);
 }
@@ -152,7 +152,7 @@ TEST_F(GradedWindow, ADamagedPreparedPuzzleIsMadeAgain) {
 TEST_F(GradedWindow, TheDifficultyMenuNamesTheGradedLevelsWithoutACount) {
   auto labels = [] {
     std::string all;
-    for (int level = 0; level < 5; ++level) all += std::string(Sudoku::items[Sudoku::kMenuFirstLevel + level].label()) + "|";
+    for (int level = 0; level < 5; ++level) all += std::string(Sudoku::menuItem(levelCommand(level))->label()) + "|";
     return all;
   };
   rebuild();
