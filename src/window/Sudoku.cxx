@@ -1,5 +1,6 @@
-// The game window: construction and layout, the menu table, the title rule, the geometry
-// kept in the store, quitting, the help dialog, and the one path of every command.
+// The game window: construction and layout, the title rule, the geometry kept in the store,
+// quitting, the help dialog, the one path of every command that changes the game, and the
+// order in which an event reaches the explanation, the widgets and the window's keys.
 #include "window/Sudoku.h"
 
 #include "window/HelpText.h"
@@ -31,58 +32,9 @@ const char* Sudoku::titles[6] = {
     "Sudoku - User defined difficulty", "Sudoku - !!Imported!!",
 };
 
-// The toolkit uses this table in place: the check marks set here show in the menu, and the
-// label of entry 19 is pointed at userdif_label_ by the constructor.
-Fl_Menu_Item Sudoku::items[48] = {
-    {"&Game", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
-    {"&New Puzzle", FL_CTRL + 'n', new_cb, nullptr, FL_MENU_DIVIDER, 0, 0, 0, 0},
-    {"&Check Game", FL_CTRL + 'c', check_cb, nullptr, 0, 0, 0, 0, 0},
-    {"&Restart Game", FL_CTRL + 'r', restart_cb, nullptr, 0, 0, 0, 0, 0},
-    {"&Show solution", FL_CTRL + 's', showSolution_cb, nullptr, FL_MENU_DIVIDER, 0, 0, 0, 0},
-    {"&Input Puzzle", FL_CTRL + 'i', input_cb, nullptr, 0, 0, 0, 0, 0},
-    {"Save Puzzle", FL_CTRL + 'x', savepuzzle_cb, nullptr, 0, 0, 0, 0, 0},
-    {"S&ave Game", FL_CTRL + 'a', savegame_cb, nullptr, 0, 0, 0, 0, 0},
-    {"&Load Game", FL_CTRL + 'l', loadgame_cb, nullptr, FL_MENU_DIVIDER, 0, 0, 0, 0},
-    {"Save offline &Puzzle", 'p', printpuzzle_cb, nullptr, 0, 0, 0, 0, 0},
-    {"Save &offline Puzzle with &hints", 'h', printpuzzlehints_cb, nullptr, 0, 0, 0, 0, 0},
-    {"Save &offline Game", FL_CTRL + 'o', printgame_cb, nullptr, FL_MENU_DIVIDER, 0, 0, 0, 0},
-    {"&Quit", FL_CTRL + 'q', close_cb, nullptr, 0, 0, 0, 0, 0},
-    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
-    {"&Difficulty", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
-    {"Easy(50)", 0, diff_cb, const_cast<char*>("0"), FL_MENU_RADIO, 0, 0, 0, 0},
-    {"Medium(40)", 0, diff_cb, const_cast<char*>("1"), FL_MENU_RADIO, 0, 0, 0, 0},
-    {"Hard(30)", 0, diff_cb, const_cast<char*>("2"), FL_MENU_RADIO, 0, 0, 0, 0},
-    {"Impossible(20)", 0, diff_cb, const_cast<char*>("3"), FL_MENU_RADIO, 0, 0, 0, 0},
-    {"User defined(?\?)", 0, diff_cb, const_cast<char*>("4"), FL_MENU_RADIO, 0, 0, 0, 0},
-    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
-    {"&Settings", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
-    {"Has &Sound", FL_ALT + 's', hassound_cb, nullptr, FL_MENU_TOGGLE | FL_MENU_DIVIDER, 0, 0, 0, 0},
-    {"Auto hints update", 0, autohints_cb, nullptr, FL_MENU_TOGGLE, 0, 0, 0, 0},
-    {"Auto unique hints", 0, autounique_cb, nullptr, FL_MENU_TOGGLE, 0, 0, 0, 0},
-    {"Auto promote unique to values", 0, autopromoteunique_cb, nullptr, FL_MENU_TOGGLE, 0, 0, 0, 0},
-    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
-    {"&Functions", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
-    {"&Hints", FL_CTRL + 'h', hints_cb, nullptr, 0, 0, 0, 0, 0},
-    {"&Hint This cell", FL_ALT + 'h', hintthis_cb, nullptr, 0, 0, 0, 0, 0},
-    {"&Update Hints from this cell", FL_CTRL + 'u', updatehintsfromthis_cb, nullptr, 0, 0, 0, 0, 0},
-    {"Show unique hints", FL_CTRL + '1', showuniquehints_cb, nullptr, 0, 0, 0, 0, 0},
-    {"&Promote unique to values", FL_CTRL + 'p', promoteunique_cb, nullptr, 0, 0, 0, 0, 0},
-    {"&Remove Hints", FL_ALT + 'r', removehints_cb, nullptr, 0, 0, 0, 0, 0},
-    {"Show this value", 'v', showthisvalue_cb, nullptr, 0, 0, 0, 0, 0},
-    {"Remove background colors", ' ', removebckgrnds_cb, nullptr, 0, 0, 0, 0, 0},
-    {"Help me: spoil a cell", '?', helpme_cb, nullptr, 0, 0, 0, 0, 0},
-    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
-    {"&Unique Puzzle", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
-    {"Calculate number of solutions", 0, NumberOfSolutions_cb, nullptr, 0, 0, 0, 0, 0},
-    {"Promote cell to puzzle", 0, ToPuzzleCell_cb, nullptr, 0, 0, 0, 0, 0},
-    {"Degrade puzzle cell to user cell", 0, ToUserCell_cb, nullptr, 0, 0, 0, 0, 0},
-    {"Auto check number of solutions", 0, autonumbersol_cb, nullptr, FL_MENU_TOGGLE, 0, 0, 0, 0},
-    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
-    {"Help", 0, nullptr, nullptr, FL_SUBMENU, 0, 0, 0, 0},
-    {"&About Sudoku", FL_F + 1, help_cb, nullptr, 0, 0, 0, 0, 0},
-    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
-    {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0},
-};
+// Filled by buildMenu from the command table; the toolkit uses it in place, so the marks set
+// here show in the menu.
+Fl_Menu_Item Sudoku::items[48];
 
 // A game restored from the store has drawn no puzzle yet; its spoils still differ from run
 // to run.
@@ -97,8 +49,9 @@ Sudoku::Sudoku()
   sound_ = new SudokuSound(SudokuSound::kLater);
 
   loadSettings();
-  // The constructor only adds marks; the table starts without any.
-  items[kMenuFirstLevel + session_.level].set();
+  // A fresh menu, without marks, for every window made.
+  buildMenu();
+  menuItem(levelCommand(session_.level))->set();
   applySettings(session_.settings);
 
   menubar_ = new Fl_Menu_Bar(0, 0, 480, 25);
@@ -157,7 +110,7 @@ Sudoku::Sudoku()
   userdif_ = read_userdifIni();
   // Before any board: the titles name the count sudoku.ini asks for.
   levelTexts(userdif_);
-  items[kMenuUserLevel].label(userdif_label_);
+  menuItem(Command::LevelUser)->label(userdif_label_);
   gradedSetting();
   set_title();
 }
@@ -250,11 +203,6 @@ void Sudoku::command(const std::function<void()>& op) {
   op();
 }
 
-void Sudoku::command(Fl_Widget* w, void (Sudoku::*op)()) {
-  Sudoku* game = gameOf(w);
-  game->command([game, op] { (game->*op)(); });
-}
-
 void Sudoku::showOutcome(const Outcome& o) {
   if (o.refused) {
     ui::beep(FL_BEEP_ERROR);
@@ -296,32 +244,31 @@ void Sudoku::animationStep() {
   }
 }
 
-void Sudoku::close_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
+void Sudoku::quit() {
   // The running work stops and the running change ends at once, without tones: the board
   // kept is a finished one.
-  game->closing_ = true;
-  game->work_.cancelAll();
-  game->work_.finishAll();
-  game->clock_.cancel(&game->session_);
-  game->session_.finishAnimation();
-  game->graded_.stop();
-  game->grade_.stop();
-  game->save_pref_game();
-  game->keepStore();
-  game->hide();
+  closing_ = true;
+  work_.cancelAll();
+  work_.finishAll();
+  clock_.cancel(&session_);
+  session_.finishAnimation();
+  graded_.stop();
+  grade_.stop();
+  save_pref_game();
+  keepStore();
+  hide();
   if (help_dialog_) help_dialog_->hide();
 }
 
 void Sudoku::quitRequested(void* data) {
   Sudoku* game = static_cast<Sudoku*>(data);
   game->quit_by_signal_ = true;
-  close_cb(game, nullptr);
+  game->quit();
   // A modal dialog left open would keep the process alive.
   while (Fl_Window* w = Fl::first_window()) w->hide();
 }
 
-void Sudoku::help_cb(Fl_Widget*, void*) {
+void Sudoku::showHelp() {
   if (!help_dialog_) {
     help_dialog_ = new Fl_Help_Dialog();
     // The dialog keeps its own copy of the text.
@@ -336,11 +283,6 @@ bool modifierKey(int key) {
   return key == FL_Shift_L || key == FL_Shift_R || key == FL_Control_L || key == FL_Control_R ||
          key == FL_Alt_L || key == FL_Alt_R || key == FL_Meta_L || key == FL_Meta_R ||
          key == FL_Caps_Lock || key == FL_Num_Lock || key == FL_Scroll_Lock;
-}
-
-bool ctrlE() {
-  const int state = Fl::event_state();
-  return Fl::event_key() == 'e' && (state & FL_CTRL) && !(state & (FL_ALT | FL_META));
 }
 }  // namespace
 
@@ -358,42 +300,17 @@ int Sudoku::dispatch(int event) {
   // Ctrl+E explains the next step, and again applies it. A click or any other key takes the
   // explanation away and then does what it always does; Escape does nothing more. (The keys
   // a cell takes reach the game through the cell's request, which dismisses too.)
-  if (event == FL_KEYBOARD && ctrlE()) {
-    if (explaining_)
-      applyExplanation();
-    else
-      explainNext();
-    return 1;
-  }
+  if (event == FL_KEYBOARD && runKey(KeyStage::First)) return 1;
   // The strip's own scroll bar and Page Up and Down scroll a long text; they keep it shown.
   const bool open = explaining_ || stripOpen_;
   if (open && event == FL_PUSH && !(explain_box_ && Fl::event_inside(explain_box_))) dismissExplanation();
-  if (open && explain_box_ && event == FL_KEYBOARD &&
-      (Fl::event_key() == FL_Page_Up || Fl::event_key() == FL_Page_Down)) {
-    explain_box_->page(Fl::event_key() == FL_Page_Down);
-    return 1;
-  }
+  if (open && explain_box_ && event == FL_KEYBOARD && runKey(KeyStage::StripOpen)) return 1;
   if (open && event == FL_KEYBOARD && !modifierKey(Fl::event_key())) {
     dismissExplanation();
     if (Fl::event_key() == FL_Escape) return 1;
   }
+  // Undo, redo and Escape once neither a widget nor a menu entry has taken the key.
   const int used = Fl_Window::handle(event);
   if (used || event != FL_SHORTCUT) return used;
-  const int key = Fl::event_key();
-  // The toolkit would close the window on Escape; the game quits only when asked to.
-  if (key == FL_Escape) return 1;
-  const int state = Fl::event_state();
-  if (!(state & FL_CTRL) || (state & FL_ALT)) return 0;
-  if (key == 'z') {
-    if (state & FL_SHIFT)
-      redo();
-    else
-      undo();
-    return 1;
-  }
-  if (key == 'y') {
-    redo();
-    return 1;
-  }
-  return 0;
+  return runKey(KeyStage::Shortcut) ? 1 : 0;
 }

@@ -2,8 +2,10 @@
 // the design gives them; the work is done by the parts it holds: the game session (model,
 // colours, moves and their history, level and settings: GameSession.h), the supply of graded
 // puzzles (GradedSupply.h), work on a thread (BackgroundWork.h), the explanation's overlay
-// (ExplainOverlay.h) and the store (GameStore.h). The operations are spread over files by
-// what they serve: Sudoku.cxx (window, menu, title, quitting, help, the command path),
+// (ExplainOverlay.h) and the store (GameStore.h). Every menu entry and key of its own names a
+// command of one table (Commands.h). The operations are spread over files by what they
+// serve: Sudoku.cxx (window, title, quitting, help, the command path), Commands.cxx (the
+// table, the menu built from it, the keys and the design's callbacks),
 // SudokuLevels.cxx, SudokuStore.cxx, SudokuPuzzles.cxx (new puzzles, plain and graded),
 // SudokuBoard.cxx (the cells, hints, checking, solution, restart, undo), SudokuCounter.cxx,
 // SudokuExplain.cxx, SudokuFiles.cxx and SudokuPrint.cxx.
@@ -30,6 +32,7 @@
 #include "window/BackgroundWork.h"
 #include "window/BoardView.h"
 #include "window/Clock.h"
+#include "window/Commands.h"
 #include "window/ExplainOverlay.h"
 #include "window/ExplainStrip.h"
 #include "session/GameSession.h"
@@ -50,8 +53,11 @@ class Sudoku : public Fl_Window {
   static const char* const kAppId;
   static Fl_Help_Dialog* help_dialog_;
 
-  // The menu table, used in place by the menu bar; entries are addressed by position.
+  // The menu, built from the command table when the window is made and used in place by the
+  // menu bar: its entries and the end of the menu. An entry is found by its command's name.
   static Fl_Menu_Item items[48];
+  static void buildMenu();
+  static Fl_Menu_Item* menuItem(Command name);
   static const char* titles[6];
 
   // The smallest window that shows the whole board.
@@ -60,17 +66,6 @@ class Sudoku : public Fl_Window {
   // The menu bar's height, and the board's side at its natural size.
   static constexpr int kMenuHeight = 25;
   static constexpr int kBoardSide = 480;
-
-  // Menu positions the settings code addresses.
-  enum MenuEntry {
-    kMenuFirstLevel = 15,
-    kMenuUserLevel = 19,
-    kMenuHasSound = 22,
-    kMenuAutoHints = 23,
-    kMenuAutoUnique = 24,
-    kMenuPromoteUnique = 25,
-    kMenuAutoCheckUnique = 42,
-  };
 
   Sudoku();
   ~Sudoku() override;
@@ -86,8 +81,8 @@ class Sudoku : public Fl_Window {
   // Opens the audio device a moment after the window has shown, unless a tone did already.
   void openSoundSoon();
   static constexpr double kOpenSoundAfterSeconds = 0.5;
-  // Undo and redo keys (Ctrl+z; Ctrl+Shift+z and Ctrl+y) once no widget has taken the key,
-  // Ctrl+E, and the store written a moment after every input.
+  // The window's own keys (Commands.cxx: Ctrl+E, undo and redo once no widget has taken the
+  // key, Escape), and the store written a moment after every input.
   int handle(int event) override;
   void set_title();
   static void close_cb(Fl_Widget* w, void* data);
@@ -104,8 +99,12 @@ class Sudoku : public Fl_Window {
   void showOutcome(const Outcome& outcome);
   // A command that changes the game: `op` runs unless the game is busy (the error beep).
   void command(const std::function<void()>& op);
-  // A callback's command on the game window of `w`.
-  static void command(Fl_Widget* w, void (Sudoku::*op)());
+  // Runs the command `name` as its menu entry or key does: a command that changes the board
+  // through `command`, any other as it is. `run` does so on the game window of `w`.
+  void perform(Command name);
+  static void run(Fl_Widget* w, Command name);
+  // The design's callbacks (every `*_cb` here) are kept for their names: each runs the command
+  // of its menu entry (Commands.cxx), and close_cb is the window's own callback too.
 
   // ---- levels and settings toggles ----
   static void diff_cb(Fl_Widget* w, void* data);
@@ -338,6 +337,19 @@ class Sudoku : public Fl_Window {
 
 
  private:
+  // The commands: the menu's entries in order, then the ones only keys reach. A member, so
+  // that its handlers reach what the window's own operations reach.
+  static const CommandRow commands_[];
+  // The menu entries' one callback: the entry's user data names its command.
+  static void menu_cb(Fl_Widget* w, void* data);
+  // Runs the command of the key being handled, when the key table has one for `stage`.
+  bool runKey(KeyStage stage);
+  // Commands whose work takes more than a line of the table.
+  void newPuzzle();
+  void chooseLevel(int level);
+  void importPuzzle();
+  void quit();
+  static void showHelp();
   // The Difficulty menu's radio mark on the level played, or on none in an imported game.
   void markLevel();
   void storeSetting(const char* key, int before, int after);

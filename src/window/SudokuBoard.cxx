@@ -1,7 +1,7 @@
-// The board's commands: what a cell asks for, the hint functions, checking, showing the
-// solution, spoiling a cell, restarting, undo and redo. Each is one operation of the session;
-// here they pass the one command path and their outcome is shown (show): redrawn, animated
-// on the clock, told.
+// The board's operations: what a cell asks for, the hint functions, checking, showing the
+// solution, spoiling a cell, restarting, undo and redo, behind the commands of the command
+// table. Each is one operation of the session; here its outcome is shown (showOutcome):
+// redrawn, animated on the clock, told.
 #include "window/Sudoku.h"
 
 #include "core/Rules.h"
@@ -83,37 +83,6 @@ void Sudoku::tell(const Outcome& o) {
 
 // ---- hints ----
 
-void Sudoku::hints_cb(Fl_Widget* w, void*) { command(w, &Sudoku::hints); }
-
-void Sudoku::hintthis_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    if (game->hasFocusCell()) game->hintthiscell(game->focus_row_, game->focus_col_);
-  });
-}
-
-void Sudoku::updatehintsfromthis_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    if (game->hasFocusCell()) game->updatehintsfromthis(game->focus_row_, game->focus_col_);
-  });
-}
-
-void Sudoku::showuniquehints_cb(Fl_Widget* w, void*) { command(w, &Sudoku::showuniquehints); }
-
-void Sudoku::promoteunique_cb(Fl_Widget* w, void*) { command(w, &Sudoku::promoteuniquehints); }
-
-void Sudoku::removehints_cb(Fl_Widget* w, void*) { command(w, &Sudoku::removehints); }
-
-void Sudoku::showthisvalue_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    if (game->hasFocusCell()) game->showthisvalue(game->focus_row_, game->focus_col_);
-  });
-}
-
-void Sudoku::removebckgrnds_cb(Fl_Widget* w, void*) { command(w, &Sudoku::cleanBackgrounds); }
-
 void Sudoku::hints() { showOutcome(session_.hints()); }
 void Sudoku::removehints() { showOutcome(session_.removeHintsCommand()); }
 void Sudoku::hintthiscell(int row, int col) { showOutcome(session_.hintThisCell(row, col)); }
@@ -131,14 +100,6 @@ void Sudoku::testcell(SudokuCell* cell, int* table, int pos) {
 }
 
 // ---- check, solution, spoil, restart ----
-
-void Sudoku::check_cb(Fl_Widget* w, void*) { command(w, &Sudoku::checkGameCommand); }
-
-void Sudoku::showSolution_cb(Fl_Widget* w, void*) { command(w, &Sudoku::showSolution_game); }
-
-void Sudoku::helpme_cb(Fl_Widget* w, void*) { command(w, &Sudoku::helpme); }
-
-void Sudoku::restart_cb(Fl_Widget* w, void*) { command(w, &Sudoku::restart); }
 
 void Sudoku::checkGameCommand() { showOutcome(session_.checkGame()); }
 

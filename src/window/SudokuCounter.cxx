@@ -36,12 +36,6 @@ std::string Sudoku::elapsedText(long seconds) {
   return text;
 }
 
-void Sudoku::NumberOfSolutions_cb(Fl_Widget* w, void*) { command(w, &Sudoku::numberOfSolutions); }
-
-void Sudoku::ToPuzzleCell_cb(Fl_Widget* w, void*) { command(w, &Sudoku::toPuzzleCell); }
-
-void Sudoku::ToUserCell_cb(Fl_Widget* w, void*) { command(w, &Sudoku::toUserCell); }
-
 void Sudoku::numberOfSolutions() {
   checks_ = 0;
   core::Grid values;

@@ -1,6 +1,7 @@
-// Puzzle strings, puzzle files and game files: the menu commands. Parsing and composing the
-// texts is core/GameFiles; here they meet the dialogs, the store and the views. Every save
-// goes through the safe writer, so a failed save is reported and never costs the old file.
+// Puzzle strings, puzzle files and game files: the import and the load behind the menu's
+// commands, and the writer of every save. Parsing and composing the texts is core/GameFiles;
+// here they meet the dialogs, the store and the views. Every save goes through the safe
+// writer, so a failed save is reported and never costs the old file.
 #include "window/Sudoku.h"
 
 #include "core/GameFiles.h"
@@ -53,22 +54,19 @@ void Sudoku::input_game(char* text) {
   showOutcome(o);
 }
 
-void Sudoku::input_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    const char* answer = ui::input("new sudoku:", kExamplePuzzle);
-    if (!answer) return;
-    // The box's own buffer changes with the next dialog.
-    std::string text = answer;
-    std::printf("import=%s\n", text.c_str());
-    std::fflush(stdout);
-    game->input_game(&text[0]);
-    const Outcome imported = game->session_.afterImported();
-    game->showOutcome(imported);
-    // Givens that break a rule are told (above) and shown at once, whether or not the board
-    // is full.
-    game->check_game(imported.notice == Outcome::Notice::GivensClash);
-  });
+void Sudoku::importPuzzle() {
+  const char* answer = ui::input("new sudoku:", kExamplePuzzle);
+  if (!answer) return;
+  // The box's own buffer changes with the next dialog.
+  std::string text = answer;
+  std::printf("import=%s\n", text.c_str());
+  std::fflush(stdout);
+  input_game(&text[0]);
+  const Outcome imported = session_.afterImported();
+  showOutcome(imported);
+  // Givens that break a rule are told (above) and shown at once, whether or not the board
+  // is full.
+  check_game(imported.notice == Outcome::Notice::GivensClash);
 }
 
 bool Sudoku::tellIfGivensClash() {
@@ -81,31 +79,6 @@ bool Sudoku::tellIfGivensClash() {
   redraw();
   tell(o);
   return true;
-}
-
-// Saves change nothing of the game: never refused, never a move.
-void Sudoku::savepuzzle_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  const char* name = ui::fileChooser("save puzzle", "*.sdk", ".", 0);
-  if (!name) return;
-  game->writeOrTell(name, core::puzzleFileText(game->session_.model.board));
-}
-
-void Sudoku::savegame_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  const char* name = ui::fileChooser("save game", "*.su", ".", 0);
-  if (!name) return;
-  game->writeOrTell(name, core::gameFileText(game->session_.model.board));
-}
-
-void Sudoku::loadgame_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    const char* chosen = ui::fileChooser("load game", "*.su", ".", 0);
-    if (!chosen) return;
-    const std::string name = chosen;
-    game->loadGame(name.c_str());
-  });
 }
 
 void Sudoku::loadGame(const char* name) {

@@ -1,6 +1,6 @@
-// Levels and the settings toggles: choosing a level, "&New Puzzle", the five toggles and the
-// rule that keeps the automatic settings consistent, the user-defined level from sudoku.ini
-// and the texts that name the level.
+// Levels and settings: choosing a level, "&New Puzzle", a setting switched with the ones the
+// rule that keeps the automatic settings consistent switches with it, the menu's marks, the
+// user-defined level from sudoku.ini and the texts that name the level.
 #include "window/Sudoku.h"
 
 #include "core/IniText.h"
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 int Sudoku::read_userdifIni() { return core::userDefinedGivens(iniFileText("sudoku.ini")); }
 
@@ -31,77 +30,57 @@ void Sudoku::updateUserDifStrings() { levelTexts(calcDifficulty()); }
 // edited: the session's promote and degrade do it.
 void Sudoku::updateDiffSetting() {}
 
-void Sudoku::importClearDiffRadios() { items[kMenuFirstLevel + session_.level].clear(); }
+void Sudoku::importClearDiffRadios() { menuItem(levelCommand(session_.level))->clear(); }
 
 void Sudoku::markLevel() {
-  for (int level = 0; level <= 4; ++level) items[kMenuFirstLevel + level].clear();
-  if (!session_.model.imported) items[kMenuFirstLevel + session_.level].set();
+  for (int level = 0; level <= 4; ++level) menuItem(levelCommand(level))->clear();
+  if (!session_.model.imported) menuItem(levelCommand(session_.level))->set();
 }
 
-void Sudoku::diff_cb(Fl_Widget* w, void* data) {
-  Sudoku* game = gameOf(w);
-  const int v = std::atoi(static_cast<const char*>(data));
+void Sudoku::chooseLevel(int level) {
   // The toolkit has moved the radio mark already: refused or cancelled, it goes back to the
   // running level, or to none in an imported game.
-  if (game->refuseWhileBusy()) {
-    game->markLevel();
+  if (refuseWhileBusy()) {
+    markLevel();
     return;
   }
-  if (game->session_.model.imported == 0 && v == game->session_.level) {
-    game->showOutcome(game->session_.keepLevel());
+  if (session_.model.imported == 0 && level == session_.level) {
+    showOutcome(session_.keepLevel());
     return;
   }
-  game->startNewPuzzle(v, 0, false, true, [game](bool started) {
-    if (!started) game->markLevel();
+  startNewPuzzle(level, 0, false, true, [this](bool started) {
+    if (!started) markLevel();
   });
 }
 
-void Sudoku::new_cb(Fl_Widget* w, void*) {
-  Sudoku* game = gameOf(w);
-  game->command([game] {
-    // Only a finished game goes without asking: a full board that breaks no rule.
-    if (!core::isSolved(game->session_.model.board)) {
-      const int answer =
-          ui::choice("Are you sure you want to change the difficulty level and discard the current game?",
-                     "Keep Current Game", "Start New Game", nullptr);
-      if (answer == 0) return;
-    }
-    game->startNewPuzzle(game->session_.level, 0, true, false);
-  });
-}
-
-namespace {
-// 1 when the picked toggle entry now carries its mark (the toolkit flipped it already).
-int pickedState(Fl_Widget* w) {
-  const Fl_Menu_Item* item = static_cast<Fl_Menu_*>(w)->mvalue();
-  return item && item->value() ? 1 : 0;
-}
-}  // namespace
-
-// The toggles change no board: never refused, never a move.
-void Sudoku::hassound_cb(Fl_Widget* w, void*) { gameOf(w)->changeSetting(Setting::HasSound, pickedState(w)); }
-void Sudoku::autohints_cb(Fl_Widget* w, void*) { gameOf(w)->changeSetting(Setting::AutoHints, pickedState(w)); }
-void Sudoku::autounique_cb(Fl_Widget* w, void*) { gameOf(w)->changeSetting(Setting::AutoUnique, pickedState(w)); }
-void Sudoku::autopromoteunique_cb(Fl_Widget* w, void*) {
-  gameOf(w)->changeSetting(Setting::PromoteUnique, pickedState(w));
-}
-void Sudoku::autonumbersol_cb(Fl_Widget* w, void*) {
-  gameOf(w)->changeSetting(Setting::AutoCheckUnique, pickedState(w));
+void Sudoku::newPuzzle() {
+  // Only a finished game goes without asking: a full board that breaks no rule.
+  if (!core::isSolved(session_.model.board)) {
+    const int answer =
+        ui::choice("Are you sure you want to change the difficulty level and discard the current game?",
+                   "Keep Current Game", "Start New Game", nullptr);
+    if (answer == 0) return;
+  }
+  startNewPuzzle(session_.level, 0, true, false);
 }
 
 void Sudoku::changeSetting(Setting which, int on) {
   const Settings before = session_.settings;
   const Settings after = withSetting(before, which, on);
   // The design reports on standard output when switching the promotion on switches on what
-  // it needs.
+  // it needs, naming the entry by its place in the menu.
+  const auto report = [](Command name) {
+    const Fl_Menu_Item* item = menuItem(name);
+    std::printf("item[%d] = %s\n", static_cast<int>(item - items), item->label());
+  };
   if (which == Setting::PromoteUnique && on) {
     if (!before.autohints) {
-      std::printf("item[%d] = %s\n", kMenuAutoHints, items[kMenuAutoHints].label());
+      report(Command::AutoHints);
       std::printf("switch ON autohints TOO \n");
       std::fflush(stdout);
     }
     if (!before.autounique) {
-      std::printf("item[%d] = %s\n", kMenuAutoUnique, items[kMenuAutoUnique].label());
+      report(Command::AutoUnique);
       std::printf("switch ON autounique TOO \n");
       std::fflush(stdout);
     }
@@ -123,17 +102,17 @@ void Sudoku::storeSetting(const char* key, int before, int after) {
 void Sudoku::applySettings(const Settings& s) {
   const struct {
     int value;
-    int entry;
-  } marks[] = {{s.hassound, kMenuHasSound},
-               {s.autohints, kMenuAutoHints},
-               {s.autounique, kMenuAutoUnique},
-               {s.promoteunique, kMenuPromoteUnique},
-               {s.autocheckunique, kMenuAutoCheckUnique}};
+    Command entry;
+  } marks[] = {{s.hassound, Command::HasSound},
+               {s.autohints, Command::AutoHints},
+               {s.autounique, Command::AutoUnique},
+               {s.promoteunique, Command::AutoPromoteUnique},
+               {s.autocheckunique, Command::AutoCheckUnique}};
   for (const auto& mark : marks) {
     if (mark.value)
-      items[mark.entry].set();
+      menuItem(mark.entry)->set();
     else
-      items[mark.entry].clear();
+      menuItem(mark.entry)->clear();
   }
   sound_->soundon(s.hassound);
   if (menubar_) menubar_->redraw();

@@ -69,7 +69,7 @@ void Sudoku::levelLabels(bool graded) {
   static const char* const counted[4] = {"Easy(50)", "Medium(40)", "Hard(30)", "Impossible(20)"};
   static const char* const named[4] = {"Easy", "Medium", "Hard", "Impossible"};
   for (int level = 0; level < 4; ++level)
-    items[kMenuFirstLevel + level].label(graded ? named[level] : counted[level]);
+    menuItem(levelCommand(level))->label(graded ? named[level] : counted[level]);
 }
 
 void Sudoku::prepareSoon() {

@@ -63,10 +63,6 @@ void GameTest::TearDown() {
 
 void GameTest::rebuild() {
   game.reset();
-  // The menu table is static and the constructor only adds marks: start from none, as a
-  // new process does.
-  for (Fl_Menu_Item& item : Sudoku::items)
-    if (item.flags & (FL_MENU_RADIO | FL_MENU_TOGGLE)) item.clear();
   game = std::make_unique<Sudoku>();
 }
 
@@ -130,8 +126,8 @@ int GameTest::countColour(Fl_Color c) const {
   return n;
 }
 
-void GameTest::pick(int index) {
-  Fl_Menu_Item& item = Sudoku::items[index];
+void GameTest::pick(Command name) {
+  Fl_Menu_Item& item = *Sudoku::menuItem(name);
   if (item.flags & FL_MENU_TOGGLE) {
     if (item.value())
       item.clear();

@@ -69,13 +69,13 @@ class GameTest : public ::testing::Test {
   // Gives a cell a highlight, as the game's operations would.
   void shade(int row, int col, Shade s) { game->session().paint.shade[row][col] = s; }
   int countColour(Fl_Color c) const;
-  // Picks menu entry `index` as the toolkit does: flips a toggle or moves a radio mark
+  // Picks the menu entry of `name` as the toolkit does: flips a toggle or moves a radio mark
   // first, then calls the entry's callback with the menu bar.
-  void pick(int index);
+  void pick(Command name);
   // What the store holds under `key`, or `absent` when it is not there.
   int stored(const char* key, int absent = -99) const;
-  // Whether entry `index` carries its check or radio mark.
-  bool marked(int index) const { return Sudoku::items[index].value() != 0; }
+  // Whether the entry of `name` carries its check or radio mark.
+  bool marked(Command name) const { return Sudoku::menuItem(name)->value() != 0; }
   SudokuCell* cell(int row, int col) const { return game->cell(row, col); }
   // Values of the tones played since the last call.
   std::vector<int> takeTones();

@@ -47,8 +47,8 @@ TEST_F(Animation, CommandsDuringGenerationAreRefusedWithTheErrorBeep) {
   EXPECT_TRUE(answers.questions.empty());
   EXPECT_EQ(givens(), 50);
   EXPECT_EQ(game->difficulty(), 0);
-  EXPECT_TRUE(Sudoku::items[Sudoku::kMenuFirstLevel].value());
-  EXPECT_FALSE(Sudoku::items[Sudoku::kMenuFirstLevel + 3].value());
+  EXPECT_TRUE(marked(Command::LevelEasy));
+  EXPECT_FALSE(marked(Command::LevelImpossible));
   // Once it has ended, the same commands work again.
   answers.choices = {0};
   Sudoku::new_cb(game.get(), nullptr);
@@ -67,7 +67,7 @@ TEST_F(Animation, ARefusedLevelPickLeavesTheMarksAsTheyWere) {
       if (!cell(r, c)->readonlyGet()) cell(r, c)->valueSet(game->solutionAt(r, c));
   game->importClearDiffRadios();
   DuringTones during([&] {
-    Sudoku::items[Sudoku::kMenuFirstLevel + 2].setonly();  // what the toolkit does on a pick
+    Sudoku::menuItem(Command::LevelHard)->setonly();  // what the toolkit does on a pick
     Sudoku::diff_cb(game->menubar(), const_cast<char*>("2"));
     settle();
   });
@@ -75,7 +75,7 @@ TEST_F(Animation, ARefusedLevelPickLeavesTheMarksAsTheyWere) {
   settle();
   EXPECT_EQ(answers.beeps, 1);
   for (int level = 0; level <= 4; ++level)
-    EXPECT_FALSE(Sudoku::items[Sudoku::kMenuFirstLevel + level].value()) << level;
+    EXPECT_FALSE(marked(levelCommand(level))) << level;
 }
 
 TEST_F(Animation, QuittingDuringGenerationSavesTheFinishedBoard) {

@@ -141,7 +141,7 @@ TEST_F(Editing, PromoteAndDegradeTheFocusCell) {
   EXPECT_EQ(cell(row, col)->valueGet(), 5);
   EXPECT_EQ(game->puzzlecells(), 51);
   EXPECT_EQ(stored("difficulty"), 4);
-  EXPECT_TRUE(marked(Sudoku::kMenuUserLevel));
+  EXPECT_TRUE(marked(Command::LevelUser));
   EXPECT_STREQ(game->label(), "Sudoku - User defined difficulty(51)");
 
   Sudoku::prefs_.set("autohints", 1);

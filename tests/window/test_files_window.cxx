@@ -52,7 +52,7 @@ TEST_F(Files, InputPuzzleImportsAndSaysWhenTheLengthIsWrong) {
   EXPECT_STREQ(game->label(), "Sudoku - !!Imported(17)!!");
   EXPECT_EQ(stored("imported"), 1);
   EXPECT_EQ(stored("hassolution"), 0);
-  EXPECT_FALSE(marked(Sudoku::kMenuFirstLevel));
+  EXPECT_FALSE(marked(Command::LevelEasy));
   EXPECT_EQ(game->solutionAt(0, 1), 1);
   EXPECT_EQ(game->solutionAt(0, 0), 0);
   EXPECT_FALSE(game->undo());  // a new history
@@ -155,7 +155,7 @@ TEST_F(Files, SaveGameThenLoadGameRoundTrips) {
   EXPECT_EQ(stored("hassolution"), 0);
   EXPECT_EQ(game->puzzlecells(), givens());
   EXPECT_EQ(std::string(game->label()), "Sudoku - !!Imported(" + std::to_string(givens()) + ")!!");
-  EXPECT_FALSE(marked(Sudoku::kMenuFirstLevel));
+  EXPECT_FALSE(marked(Command::LevelEasy));
 
   // A puzzle file loads as the puzzle alone.
   answers.files = {"puzzle.sdk"};
@@ -218,7 +218,7 @@ TEST_F(Files, ABadOrMissingFileKeepsTheGame) {
   EXPECT_EQ(answers.messages[0], "Unable to open file (no such 100%.su)\n");
   EXPECT_EQ(values(), board);
   // Past the chooser the level's mark goes in every case.
-  EXPECT_FALSE(marked(Sudoku::kMenuFirstLevel));
+  EXPECT_FALSE(marked(Command::LevelEasy));
 }
 
 TEST_F(Files, EverySaveThatCannotBeWrittenIsReportedAndLeavesTheOldFile) {

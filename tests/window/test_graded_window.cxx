@@ -137,7 +137,7 @@ TEST_F(GradedWindow, APreparedUserPuzzleOfAnotherCountIsNotShown) {
   settle();
   EXPECT_NE(givensText(), puzzle);
   EXPECT_EQ(givens(), 34);
-  EXPECT_STREQ(Sudoku::items[Sudoku::kMenuUserLevel].label(), "User defined(34)");
+  EXPECT_STREQ(Sudoku::menuItem(Command::LevelUser)->label(), "User defined(34)");
   EXPECT_EQ(std::string(game->label()), "Sudoku - User defined difficulty(34)");
   expectGraded(4);
 }
@@ -157,7 +157,7 @@ TEST_F(GradedWindow, ADamagedPreparedPuzzleIsMadeAgain) {
 TEST_F(GradedWindow, TheDifficultyMenuNamesTheGradedLevelsWithoutACount) {
   auto labels = [] {
     std::string all;
-    for (int level = 0; level < 5; ++level) all += std::string(Sudoku::items[Sudoku::kMenuFirstLevel + level].label()) + "|";
+    for (int level = 0; level < 5; ++level) all += std::string(Sudoku::menuItem(levelCommand(level))->label()) + "|";
     return all;
   };
   rebuild();

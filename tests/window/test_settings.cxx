@@ -7,24 +7,22 @@
 using testgame::GameTest;
 
 namespace {
-enum : int {
-  kEasy = Sudoku::kMenuFirstLevel,
-  kHard = Sudoku::kMenuFirstLevel + 2,
-  kUser = Sudoku::kMenuUserLevel,
-  kSound = Sudoku::kMenuHasSound,
-  kHints = Sudoku::kMenuAutoHints,
-  kUnique = Sudoku::kMenuAutoUnique,
-  kPromote = Sudoku::kMenuPromoteUnique,
-  kCount = Sudoku::kMenuAutoCheckUnique,
-};
+constexpr Command kEasy = Command::LevelEasy;
+constexpr Command kHard = Command::LevelHard;
+constexpr Command kUser = Command::LevelUser;
+constexpr Command kSound = Command::HasSound;
+constexpr Command kHints = Command::AutoHints;
+constexpr Command kUnique = Command::AutoUnique;
+constexpr Command kPromote = Command::AutoPromoteUnique;
+constexpr Command kCount = Command::AutoCheckUnique;
 }  // namespace
 
 class SettingsWindow : public GameTest {};
 
 TEST_F(SettingsWindow, AutomaticSettingsPullTheOnesTheyNeedAndDropTheOnesThatNeedThem) {
   const struct {
-    std::vector<int> before;  // entries switched on first, in order
-    int picked;
+    std::vector<Command> before;  // entries switched on first, in order
+    Command picked;
     bool hints, unique, promote;
     const char* printed;
   } cases[] = {
@@ -39,10 +37,10 @@ TEST_F(SettingsWindow, AutomaticSettingsPullTheOnesTheyNeedAndDropTheOnesThatNee
       {{kHints}, kHints, false, false, false, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.picked);
+    SCOPED_TRACE(static_cast<int>(c.picked));
     Sudoku::prefs_.clear();
     rebuild();
-    for (int e : c.before) pick(e);
+    for (Command e : c.before) pick(e);
     testing::internal::CaptureStdout();
     pick(c.picked);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
@@ -89,7 +87,7 @@ TEST_F(SettingsWindow, UserDefinedGivensFromTheIniFile) {
     if (c.ini) writeIni(c.ini);
     rebuild();
     EXPECT_EQ(game->read_userdifIni(), c.givens);
-    EXPECT_EQ(std::string(Sudoku::items[kUser].label()), "User defined(" + std::to_string(c.givens) + ")");
+    EXPECT_EQ(std::string(Sudoku::menuItem(kUser)->label()), "User defined(" + std::to_string(c.givens) + ")");
   }
 }
 
@@ -191,7 +189,7 @@ TEST_F(Levels, EditingAGeneratedPuzzleMakesItUserDefined) {
     EXPECT_EQ(game->difficulty(), 4);
     EXPECT_EQ(stored("difficulty"), 4);
     EXPECT_TRUE(marked(kUser));
-    EXPECT_FALSE(marked(kEasy + level));
+    EXPECT_FALSE(marked(levelCommand(level)));
   }
 
   Sudoku::prefs_.set("difficulty", 1);

@@ -247,7 +247,7 @@ TEST_F(Undo, SelectingACellAndTypingIntoItIsOneStep) {
   answers.inputs = {"6...5.918139.82.6...79..23.8425167..3.12.74869763..1.5.6..743.9...62587.7.58.9.4."};
   Sudoku::input_cb(game->menubar(), nullptr);
   settle();
-  pick(Sudoku::kMenuPromoteUnique);
+  pick(Command::AutoPromoteUnique);
   auto click = [this](int r, int c) {
     CellRequest q;
     q.kind = CellRequest::kClick;
@@ -289,18 +289,18 @@ TEST_F(Undo, UndoOfAPromotionOrDegradationBringsBackTheLevel) {
   Sudoku::ToUserCell_cb(game->menubar(), nullptr);
   settle();
   ASSERT_EQ(game->difficulty(), 4);
-  ASSERT_TRUE(marked(Sudoku::kMenuUserLevel));
+  ASSERT_TRUE(marked(Command::LevelUser));
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(game->undo());
     EXPECT_EQ(game->difficulty(), 0);
     EXPECT_STREQ(game->label(), "Sudoku - Easy");
-    EXPECT_TRUE(marked(Sudoku::kMenuFirstLevel));
-    EXPECT_FALSE(marked(Sudoku::kMenuUserLevel));
+    EXPECT_TRUE(marked(Command::LevelEasy));
+    EXPECT_FALSE(marked(Command::LevelUser));
     EXPECT_EQ(stored("difficulty"), 0);
     ASSERT_TRUE(game->redo());
     EXPECT_EQ(game->difficulty(), 4);
     EXPECT_STREQ(game->label(), "Sudoku - User defined difficulty(49)");
-    EXPECT_TRUE(marked(Sudoku::kMenuUserLevel));
+    EXPECT_TRUE(marked(Command::LevelUser));
     EXPECT_EQ(stored("difficulty"), 4);
   }
   // Undone, a new puzzle is an Easy one again.

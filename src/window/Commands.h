@@ -1,0 +1,91 @@
+// The window's commands by name: every menu entry that does something and every key the
+// window takes outside the menu. One table (Commands.cxx) gives each its label, shortcut,
+// kind, place in the menu and what it does; the menu is built from it and the keys are
+// looked up in it, so nothing finds an entry by its position.
+#pragma once
+
+class Sudoku;
+
+enum class Command {
+  // Game
+  NewPuzzle,
+  CheckGame,
+  RestartGame,
+  ShowSolution,
+  InputPuzzle,
+  SavePuzzle,
+  SaveGame,
+  LoadGame,
+  PrintPuzzle,
+  PrintPuzzleHints,
+  PrintGame,
+  Quit,
+  // Difficulty: the five levels in the order of their numbers (levelCommand).
+  LevelEasy,
+  LevelMedium,
+  LevelHard,
+  LevelImpossible,
+  LevelUser,
+  // Settings
+  HasSound,
+  AutoHints,
+  AutoUnique,
+  AutoPromoteUnique,
+  // Functions
+  Hints,
+  HintThisCell,
+  UpdateHintsFromThisCell,
+  ShowUniqueHints,
+  PromoteUniqueHints,
+  RemoveHints,
+  ShowThisValue,
+  RemoveBackgrounds,
+  SpoilCell,
+  // Unique Puzzle
+  CountSolutions,
+  ToPuzzleCell,
+  ToUserCell,
+  AutoCheckUnique,
+  // Help
+  About,
+  // Keys outside the menu.
+  ExplainNext,
+  Undo,
+  Redo,
+  StripPageUp,
+  StripPageDown,
+  StayOpen,
+};
+
+// The command of level 0 (Easy) to 4 (User defined).
+inline Command levelCommand(int level) { return static_cast<Command>(static_cast<int>(Command::LevelEasy) + level); }
+
+// One row of the table: a submenu's title, the end of a submenu, a command in the menu, or a
+// command only a key reaches.
+struct CommandRow {
+  enum Kind { kSubmenu, kEnd, kPlain, kToggle, kRadio, kKeyOnly };
+  Kind kind;
+  Command name;  // for kPlain, kToggle, kRadio and kKeyOnly
+  const char* label;
+  int shortcut;
+  // A line under the entry in the menu.
+  bool divider;
+  // The command changes the board: refused while an animation runs, and one move of the
+  // player (Sudoku::command). Otherwise it runs as it is.
+  bool move;
+  void (*run)(Sudoku& game);
+};
+
+// When the window looks a key up: first of all, before the explanation's own handling of
+// keys; while the explanation's strip shows, before a key takes the explanation away; or
+// once no widget and no menu entry has taken the key as a shortcut.
+enum class KeyStage { First, StripOpen, Shortcut };
+
+// A key of the window: `key` with every modifier of `needs` held and none of `refuses`.
+struct KeyRow {
+  KeyStage stage;
+  int key;
+  int needs;
+  int refuses;
+  Command name;
+};
