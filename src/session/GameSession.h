@@ -210,11 +210,13 @@ class GameSession {
   struct Reveal {
     int row, col, value;
   };
+  // `kept`: the kept flags the store takes (a puzzle the player asked for keeps its flags,
+  // and its level when picked; the game's own start of one keeps none).
   Outcome newPuzzle(int level, const int (&solution)[core::N][core::N], const std::vector<Reveal>& reveals,
-                    bool levelPicked);
-  Outcome newPlainPuzzle(int level, long seed, int givens, bool levelPicked);
+                    unsigned kept);
+  Outcome newPlainPuzzle(int level, long seed, int givens, unsigned kept);
   Outcome newGradedPuzzle(int level, long seed, const int (&solution)[core::N][core::N],
-                          const bool (&given)[core::N][core::N], bool levelPicked);
+                          const bool (&given)[core::N][core::N], unsigned kept);
   // Input Puzzle, in two parts so that the player reads what was wrong with the text over the
   // board it made: the text onto the board, then the import's follow-ups and its check.
   Outcome importPuzzle(const char* text);
@@ -263,8 +265,8 @@ class GameSession {
   // Undo and redo, with the quiet check after them.
   Outcome undoMove();
   Outcome redoMove();
-  // A level picked when nothing needs to change (the level played, not imported).
-  Outcome keepLevel();
+  // A generated game whose puzzle was edited moves to User defined.
+  Outcome toUserLevel();
 
   // ---- the rules on the board, with their colours ----
   void fillHints() { core::fillHints(model.board); }
@@ -300,7 +302,7 @@ class GameSession {
   // Queues `steps`, then `then`; a change that is not animated runs `then` at once.
   void animate(std::deque<std::function<int()>> steps, std::function<void()> then = {});
   // A new puzzle's common start: everything of the game before goes.
-  void startPuzzle(int level, const int (&solution)[core::N][core::N]);
+  void startPuzzle(int level, const int (&solution)[core::N][core::N], bool asked);
 
   Animation animation_;
   int holds_ = 0;

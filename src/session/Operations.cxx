@@ -58,10 +58,14 @@ bool GameSession::checkAndAnimate(bool explicitCheck) {
 
 // ---- new puzzles ----
 
-void GameSession::startPuzzle(int lvl, const int (&solution)[core::N][core::N]) {
+void GameSession::startPuzzle(int lvl, const int (&solution)[core::N][core::N], bool asked) {
   level = lvl;
-  model.imported = 0;
-  model.hasSolution = 1;
+  // A puzzle the player asked for is a generated one with its solution; the game's own start
+  // of one (no game in the store) keeps the flags the store gave.
+  if (asked) {
+    model.imported = 0;
+    model.hasSolution = 1;
+  }
   for (int r = 0; r < core::N; ++r)
     for (int c = 0; c < core::N; ++c) model.solution[r][c] = static_cast<signed char>(solution[r][c]);
   // Every cell empty, no colour, no history: the start of every new puzzle.
@@ -71,10 +75,10 @@ void GameSession::startPuzzle(int lvl, const int (&solution)[core::N][core::N]) 
 }
 
 Outcome GameSession::newPuzzle(int lvl, const int (&solution)[core::N][core::N], const std::vector<Reveal>& reveals,
-                               bool levelPicked) {
+                               unsigned kept) {
   if (busy()) return Outcome::refusal();
   Move move(*this);
-  startPuzzle(lvl, solution);
+  startPuzzle(lvl, solution, (kept & Outcome::kImported) != 0);
   std::deque<std::function<int()>> steps;
   for (const Reveal& step : reveals) {
     steps.push_back([this, step] {
@@ -88,12 +92,11 @@ Outcome GameSession::newPuzzle(int lvl, const int (&solution)[core::N][core::N],
   }
   animate(std::move(steps), [this] { followUp(afterNewPuzzle()); });
   Outcome o;
-  o.retitle = o.relevel = true;
-  o.kept = Outcome::kImported | Outcome::kHasSolution | (levelPicked ? Outcome::kLevel : 0u);
+  o.kept = kept;
   return o;
 }
 
-Outcome GameSession::newPlainPuzzle(int lvl, long seed, int givens, bool levelPicked) {
+Outcome GameSession::newPlainPuzzle(int lvl, long seed, int givens, unsigned kept) {
   if (busy()) return Outcome::refusal();
   rng.srand(seed);
   int solution[core::N][core::N];
@@ -103,11 +106,11 @@ Outcome GameSession::newPlainPuzzle(int lvl, long seed, int givens, bool levelPi
   bool given[core::N][core::N];
   core::revealGivens(solution, given, givens, rng,
                      [&reveals](int row, int value, int col) { reveals.push_back({row, col, value}); });
-  return newPuzzle(lvl, solution, reveals, levelPicked);
+  return newPuzzle(lvl, solution, reveals, kept);
 }
 
 Outcome GameSession::newGradedPuzzle(int lvl, long seed, const int (&solution)[core::N][core::N],
-                                     const bool (&given)[core::N][core::N], bool levelPicked) {
+                                     const bool (&given)[core::N][core::N], unsigned kept) {
   if (busy()) return Outcome::refusal();
   // Spoils draw from the game's numbers, seeded by the puzzle as always.
   rng.srand(seed);
@@ -116,14 +119,7 @@ Outcome GameSession::newGradedPuzzle(int lvl, long seed, const int (&solution)[c
   for (int r = 0; r < core::N; ++r)
     for (int c = 0; c < core::N; ++c)
       if (given[r][c]) reveals.push_back({r, c, solution[r][c]});
-  return newPuzzle(lvl, solution, reveals, levelPicked);
-}
-
-Outcome GameSession::keepLevel() {
-  Outcome o;
-  o.kept = Outcome::kLevel;
-  o.relevel = true;
-  return o;
+  return newPuzzle(lvl, solution, reveals, kept);
 }
 
 // ---- puzzles typed in, games loaded and restored ----
@@ -207,7 +203,7 @@ Outcome GameSession::restoreGame(const StoreGet& get, bool& noGame, bool& hintsR
   noGame = restored.noUserCell;
   hintsRestored = restored.hintsRestored;
   Outcome o;
-  o.retitle = o.relevel = true;
+  o.retitle = true;
   if (!noGame) o.solved = followUp(afterRestore(hintsRestored, true));
   return o;
 }
@@ -360,17 +356,16 @@ Outcome GameSession::rememberSolution(const signed char (&first)[core::N][core::
   return o;
 }
 
-namespace {
-// A promoted or degraded cell makes a generated game one of the user's own level.
-void toUserLevel(GameSession& session, Outcome& o) {
+Outcome GameSession::toUserLevel() {
+  Outcome o;
   o.retitle = true;
-  if (session.model.imported == 0 && session.level <= 3) {
-    session.level = 4;
+  if (model.imported == 0 && level <= 3) {
+    level = 4;
     o.relevel = true;
     o.kept |= Outcome::kLevel;
   }
+  return o;
 }
-}  // namespace
 
 Outcome GameSession::promoteCell(int row, int col) {
   if (busy()) return Outcome::refusal();
@@ -378,8 +373,7 @@ Outcome GameSession::promoteCell(int row, int col) {
   Outcome o;
   if (!core::promoteCell(model.board, row, col)) return o;
   paint.shade[row][col] = Shade::Base;
-  toUserLevel(*this, o);
-  return o;
+  return toUserLevel();
 }
 
 Outcome GameSession::degradeCell(int row, int col) {
@@ -388,8 +382,7 @@ Outcome GameSession::degradeCell(int row, int col) {
   Outcome o;
   if (!core::degradeCell(model.board, row, col, settings.autohints != 0)) return o;
   paint.shade[row][col] = Shade::Base;
-  toUserLevel(*this, o);
-  return o;
+  return toUserLevel();
 }
 
 // ---- explained steps, undo and redo ----

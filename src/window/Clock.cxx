@@ -59,6 +59,9 @@ void Clock::schedule() {
   scheduled_ = false;
   const double in = nextIn();
   if (in < 0) return;
-  Fl::add_timeout(in, timeout, this);
+  // Never 0: the toolkit would run a call due now in the very pass that asked for it, and
+  // the steps of an animation on an output that takes no time would run without a turn of
+  // the loop between them.
+  Fl::add_timeout(std::max(in, 0.001), timeout, this);
   scheduled_ = true;
 }

@@ -152,11 +152,11 @@ class Sudoku : public Fl_Window {
   // A new puzzle of the level played, from `seed` (a new seed when 0; with graded puzzles
   // on, 0 takes the level's prepared puzzle).
   void new_game(long seed);
-  // A new puzzle of `level` (the title set as it starts when `titleFirst`; the level kept in
-  // the store when `levelPicked`): a graded one may be made first, off the loop with the
+  // A new puzzle of `level` (the title set as it starts when `titleFirst`; `kept`: the flags
+  // the store takes, Outcome::Kept): a graded one may be made first, off the loop with the
   // progress window; its givens then appear step by step on the clock. `then` is told
   // whether it started (not when the making was cancelled or the game was busy).
-  void startNewPuzzle(int level, long seed, bool titleFirst, bool levelPicked,
+  void startNewPuzzle(int level, long seed, bool titleFirst, unsigned kept,
                       std::function<void(bool started)> then = {});
   // The seed of a new puzzle: the time in seconds, but always past the last one used, so that
   // two new puzzles within one second differ.

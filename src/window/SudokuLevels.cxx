@@ -26,9 +26,8 @@ void Sudoku::levelTexts(int givens) {
 
 void Sudoku::updateUserDifStrings() { levelTexts(calcDifficulty()); }
 
-// The design's name for the move of a generated game to User defined once its puzzle was
-// edited: the session's promote and degrade do it.
-void Sudoku::updateDiffSetting() {}
+// A generated game whose puzzle was edited is one of the user's own level.
+void Sudoku::updateDiffSetting() { showOutcome(session_.toUserLevel()); }
 
 void Sudoku::importClearDiffRadios() { menuItem(levelCommand(session_.level))->clear(); }
 
@@ -44,11 +43,9 @@ void Sudoku::chooseLevel(int level) {
     markLevel();
     return;
   }
-  if (session_.model.imported == 0 && level == session_.level) {
-    showOutcome(session_.keepLevel());
-    return;
-  }
-  startNewPuzzle(level, 0, false, true, [this](bool started) {
+  // The level played, picked again, changes nothing.
+  if (session_.model.imported == 0 && level == session_.level) return;
+  startNewPuzzle(level, 0, false, Outcome::kImported | Outcome::kHasSolution | Outcome::kLevel, [this](bool started) {
     if (!started) markLevel();
   });
 }
@@ -61,7 +58,7 @@ void Sudoku::newPuzzle() {
                    "Keep Current Game", "Start New Game", nullptr);
     if (answer == 0) return;
   }
-  startNewPuzzle(session_.level, 0, true, false);
+  startNewPuzzle(session_.level, 0, true, Outcome::kImported | Outcome::kHasSolution);
 }
 
 void Sudoku::changeSetting(Setting which, int on) {

@@ -24,9 +24,9 @@ long Sudoku::nextSeed() {
 }
 
 // With graded puzzles on, a seed of 0 takes the level's prepared puzzle if there is one.
-void Sudoku::new_game(long seed) { startNewPuzzle(session_.level, seed, false, false); }
+void Sudoku::new_game(long seed) { startNewPuzzle(session_.level, seed, false, 0); }
 
-void Sudoku::startNewPuzzle(int level, long seed, bool titleFirst, bool levelPicked,
+void Sudoku::startNewPuzzle(int level, long seed, bool titleFirst, unsigned kept,
                             std::function<void(bool started)> then) {
   if (level == 4) userdif_ = read_userdifIni();
   auto shown = [this, level, titleFirst, then](const Outcome& o) {
@@ -38,19 +38,19 @@ void Sudoku::startNewPuzzle(int level, long seed, bool titleFirst, bool levelPic
     if (then) then(!o.refused);
   };
   if (gradedSetting()) {
-    obtainGraded(level, seed, [this, level, levelPicked, shown, then](bool made, const solver::GradedPuzzle& p, long used) {
+    obtainGraded(level, seed, [this, level, kept, shown, then](bool made, const solver::GradedPuzzle& p, long used) {
       // Cancelled: a game that is quitting starts nothing; else a puzzle as without the setting.
       if (!made) {
         if (closing_) return;
         if (then) then(false);
         return;
       }
-      shown(session_.newGradedPuzzle(level, used, p.solution, p.given, levelPicked));
+      shown(session_.newGradedPuzzle(level, used, p.solution, p.given, kept));
     });
     return;
   }
   shown(session_.newPlainPuzzle(level, seed != 0 ? seed : nextSeed(), core::givensForLevel(level, userdif_),
-                                levelPicked));
+                                kept));
 }
 
 void Sudoku::new_graded_game(long seed, const solver::GradedPuzzle& puzzle) {

@@ -61,7 +61,7 @@ void Sudoku::load_pref_game() {
   if (graded) graded_.load();
   if (noGame) {
     // No game: a new one, and once its givens are shown the follow-ups of a restore.
-    startNewPuzzle(session_.level, graded ? 0 : nextSeed(), false, false, [this](bool) {
+    startNewPuzzle(session_.level, graded ? 0 : nextSeed(), false, 0, [this](bool) {
       session_.whenStill([this] { session_.followUp(GameSession::afterRestore(false, false)); });
     });
   } else {

@@ -31,13 +31,9 @@ TEST_F(Animation, CommandsDuringGenerationAreRefusedWithTheErrorBeep) {
   DuringTones during(
       [&] {
         Sudoku::new_cb(game.get(), nullptr);
-        settle();
         Sudoku::restart_cb(game.get(), nullptr);
-        settle();
         Sudoku::showSolution_cb(game.get(), nullptr);
-        settle();
         Sudoku::diff_cb(game->menubar(), const_cast<char*>("3"));
-        settle();
         Sudoku::hints_cb(game.get(), nullptr);
       },
       1);
@@ -69,7 +65,6 @@ TEST_F(Animation, ARefusedLevelPickLeavesTheMarksAsTheyWere) {
   DuringTones during([&] {
     Sudoku::menuItem(Command::LevelHard)->setonly();  // what the toolkit does on a pick
     Sudoku::diff_cb(game->menubar(), const_cast<char*>("2"));
-    settle();
   });
   Sudoku::restart_cb(game.get(), nullptr);
   settle();

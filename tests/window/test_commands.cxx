@@ -107,6 +107,7 @@ class CommandKeys : public GameTest {
     Sudoku::prefs_.set("hassound", 0);
     rebuild();
     game->new_game(3);
+    settle();
     while (cell(0, empty_)->readonlyGet()) ++empty_;
   }
   int send(int event, int keysym, int state) {
@@ -161,6 +162,7 @@ TEST_F(CommandKeys, CtrlEWithShiftExplainsWithAltOrMetaNot) {
   EXPECT_EQ(send(FL_KEYBOARD, 'e', FL_CTRL | FL_META), 0);
   EXPECT_FALSE(game->explaining());
   EXPECT_EQ(send(FL_KEYBOARD, 'e', FL_CTRL | FL_SHIFT), 1);
+  settle();  // the search runs off the loop
   EXPECT_TRUE(game->explaining());
   // Page Down scrolls the strip only while there is one: a window never shown has none, and
   // the key takes the explanation away as any other does.

@@ -59,6 +59,7 @@ TEST_F(Counting, MessagesAndSolutionLinesAsTheSearchFindsThem) {
     for (int i = 0; i < 81; ++i) shade(i / 9, i % 9, Shade::UserBase);
     testing::internal::CaptureStdout();
     game->numberOfSolutions();
+    settle();
     const std::string out = testing::internal::GetCapturedStdout();
     const core::CountResult expect = literal(c.board);
     std::string lines;
@@ -84,6 +85,7 @@ TEST_F(Counting, AnImportedPuzzleGetsTheFirstSolutionRemembered) {
   EXPECT_EQ(game->hassolution(), 0);
   testing::internal::CaptureStdout();
   game->numberOfSolutions();
+  settle();
   testing::internal::GetCapturedStdout();
   const core::CountResult expect = literal(kTwoSolutions);
   for (int i = 0; i < 81; ++i) EXPECT_EQ(game->solutionAt(i / 9, i % 9), expect.found[0].grid[i / 9][i % 9]);
@@ -93,11 +95,13 @@ TEST_F(Counting, AnImportedPuzzleGetsTheFirstSolutionRemembered) {
   cell(6, 0)->valueSet(expect.found[1].grid[6][0]);
   testing::internal::CaptureStdout();
   game->numberOfSolutions();
+  settle();
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(game->solutionAt(6, 0), expect.found[0].grid[6][0]);
   // And "Show solution" now has one to show.
   answers.messages.clear();
   game->showSolution_game();
+  settle();
   EXPECT_TRUE(answers.messages.empty());
 }
 
@@ -129,6 +133,7 @@ TEST_F(Editing, PromoteAndDegradeTheFocusCell) {
 
   game->toPuzzleCell();  // no cell has had the focus yet: nothing happens
   game->toUserCell();
+  settle();
   EXPECT_EQ(givens(), 50);
 
   game->setFocusCell(row, col);
@@ -136,6 +141,7 @@ TEST_F(Editing, PromoteAndDegradeTheFocusCell) {
   EXPECT_EQ(givens(), 50);
   cell(row, col)->valueSet(5);
   game->toPuzzleCell();
+  settle();
   EXPECT_TRUE(cell(row, col)->readonlyGet());
   EXPECT_EQ(cell(row, col)->color(), FL_GRAY);
   EXPECT_EQ(cell(row, col)->valueGet(), 5);
@@ -151,6 +157,7 @@ TEST_F(Editing, PromoteAndDegradeTheFocusCell) {
   game->setFocusCell(0, 0);
   testing::internal::CaptureStdout();
   game->toUserCell();
+  settle();
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_FALSE(cell(0, 0)->readonlyGet());
   EXPECT_EQ(cell(0, 0)->valueGet(), 0);
@@ -169,6 +176,7 @@ TEST_F(Editing, PromoteAndDegradeTheFocusCell) {
   loadBoard("9" + std::string(80, '.'), kSolution, "." + kSolution.substr(1));
   game->setFocusCell(0, 1);
   game->toPuzzleCell();
+  settle();
   EXPECT_STREQ(game->label(), "Sudoku - !!Imported(2)!!");
   EXPECT_EQ(game->difficulty(), 1);
 }
@@ -234,6 +242,7 @@ TEST_F(CountingLong, TheProgressShowsAndCancelLeavesEverythingAsItWas) {
   const core::Board before = game->model().board;
   testing::internal::CaptureStdout();
   game->numberOfSolutions();
+  settle();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   ui::setHandler(&answers);
   EXPECT_EQ(player.reports, 3);
@@ -247,5 +256,6 @@ TEST_F(CountingLong, TheProgressShowsAndCancelLeavesEverythingAsItWas) {
   // Counts that end quickly show no progress at all.
   loadBoard(kSolution);
   game->numberOfSolutions();
+  settle();
   EXPECT_EQ(answers.messages.size(), 1u);
 }

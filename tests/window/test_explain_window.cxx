@@ -182,6 +182,7 @@ TEST_F(ExplainWindow, ASeveralSolutionsPuzzleEndsWithTheRememberedValueOffered) 
   Sudoku::input_cb(game->menubar(), nullptr);
   settle();
   Sudoku::NumberOfSolutions_cb(game->menubar(), nullptr);  // remembers a first solution
+  settle();
   ASSERT_TRUE(game->hassolution());
   ctrlE();
   ASSERT_EQ(game->explanation().kind, solver::ExplainKind::Offer);
@@ -199,7 +200,7 @@ TEST_F(ExplainWindow, RefusedDuringAnAnimation) {
   GameSession::Hold busy(game->session());
   const core::Board start = game->model().board;
   int beeps = answers.beeps;
-  ctrlE();
+  windowKey('e', FL_CTRL);
   EXPECT_FALSE(game->explaining());
   EXPECT_EQ(answers.beeps, ++beeps);
   game->setFocusCell(0, 1);

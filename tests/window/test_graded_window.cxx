@@ -90,6 +90,7 @@ TEST_F(GradedWindow, TheNextPuzzleIsMadeAheadKeptInTheStoreAndShownAtOnce) {
   Sudoku::prefs_.set("difficulty", 1);
   rebuild();
   game->load_pref_game();  // an empty store: a first puzzle, then the next ones made ahead
+  settle();
   expectGraded(1);
   ASSERT_TRUE(pumpUntil([this] { return game->prepared(1).ready; }, 60));
   const Sudoku::PreparedPuzzle next = game->prepared(1);
@@ -181,6 +182,7 @@ TEST_F(GradedWindow, TheSettingOffChangesNothing) {
   Sudoku::prefs_.set("difficulty", 2);
   rebuild();
   game->load_pref_game();
+  settle();
   EXPECT_FALSE(game->preparing());
   EXPECT_EQ(givens(), 30);  // the design's count
   for (int level = 0; level < 5; ++level)

@@ -263,6 +263,7 @@ TEST_F(SpoilAndRestart, WithoutARememberedSolutionSpoilAndShowOnlyTellThePlayer)
   const std::string before = values();
   game->helpme();
   game->showSolution_game();
+  settle();
   EXPECT_EQ(values(), before);
   ASSERT_EQ(answers.messages.size(), 2u);
   EXPECT_EQ(answers.messages[0],
@@ -278,6 +279,7 @@ TEST_F(SpoilAndRestart, ShowSolutionThenRestart) {
   loadBoard(puzzle, kSolution);
   cell(5, 5)->hintsSet(4);
   game->showSolution_game();
+  settle();
   EXPECT_EQ(values(), kSolution);
   EXPECT_EQ(cell(5, 5)->hintsGet(4), 0);
   EXPECT_EQ(countColour(FL_DARK_YELLOW), 54);

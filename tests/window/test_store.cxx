@@ -54,6 +54,7 @@ TEST_F(Store, SaveAndRestoreBringBackTheWholeBoard) {
 
   rebuild();
   game->load_pref_game();
+  settle();
   EXPECT_EQ(values(), board);
   EXPECT_EQ(givens(), 20);
   SudokuCell* restored = cell(emptyRow, emptyCol);
@@ -81,6 +82,7 @@ TEST_F(Store, APartBoardIsADamagedStoreKeptAsideAndANewGameStarts) {
     kept = Sudoku::storePath() + ".damaged." + std::to_string(n);
   answers.messages.clear();
   game->load_pref_game();
+  settle();
 
   ASSERT_EQ(answers.messages.size(), 1u);
   const std::string& said = answers.messages[0];
@@ -100,12 +102,14 @@ TEST_F(Store, APartBoardIsADamagedStoreKeptAsideAndANewGameStarts) {
   game->save_pref_game();
   answers.messages.clear();
   game->load_pref_game();
+  settle();
   EXPECT_TRUE(answers.messages.empty());
   EXPECT_EQ(values(), board);
 }
 
 TEST_F(Store, NoGameOrOnlyGivensMeansANewPuzzle) {
   game->load_pref_game();  // empty store
+  settle();
   EXPECT_EQ(givens(), 50);
   loadBoard(kSolution, kSolution);  // every cell a given
   EXPECT_EQ(givens(), 50);
@@ -117,10 +121,12 @@ TEST_F(Store, StoredHintsAreKeptAndAutoHintsFillsABoardWithout) {
   Sudoku::prefs_.set("test58.8", 5);
   rebuild();
   game->load_pref_game();
+  settle();
   EXPECT_EQ(cell(8, 8)->hintsGet(5), 5);
   EXPECT_EQ(cell(8, 8)->hintsGet(9), 0);  // hints() did not run
   Sudoku::prefs_.set("test58.8", 0);
   game->load_pref_game();
+  settle();
   EXPECT_EQ(cell(8, 8)->hintsGet(9), 9);  // it did now
   EXPECT_EQ(cell(8, 8)->hintsGet(5), 0);
 }
@@ -135,6 +141,7 @@ TEST_F(Store, DamagedValuesAreReadAsEmpty) {
   Sudoku::prefs_.set("test48.5", 11);
   Sudoku::prefs_.set("test58.5", -1);
   game->load_pref_game();
+  settle();
   EXPECT_EQ(cell(8, 8)->valueGet(), 0);
   EXPECT_EQ(cell(8, 7)->valueGet(), 0);
   EXPECT_EQ(game->solutionAt(8, 6), 0);
@@ -146,6 +153,7 @@ TEST_F(Store, DamagedValuesAreReadAsEmpty) {
   // one unreadable digit as an empty cell, and a restart empties the user cells again.
   takeTones();
   game->showSolution_game();
+  settle();
   EXPECT_EQ(cell(8, 6)->valueGet(), 0);
   EXPECT_EQ(cell(8, 8)->valueGet(), kSolution[80] - '0');
   for (int v : takeTones()) EXPECT_TRUE(v >= 1 && v <= 9) << v;
@@ -212,6 +220,7 @@ TEST_F(Store, AGivenWithoutAValueIsReadAsAnEmptyUserCell) {
   storeBoard(kSolution.substr(0, 40) + std::string(41, '.'), kSolution);
   Sudoku::prefs_.set("state0.0", 0);  // cut off, or edited by hand
   game->load_pref_game();
+  settle();
   EXPECT_FALSE(cell(0, 0)->readonlyGet());
   EXPECT_EQ(cell(0, 0)->color(), FL_LIGHT3);
   EXPECT_EQ(givens(), 39);

@@ -197,6 +197,7 @@ TEST_F(Undo, ANewPuzzleOrARestoredGameStartsANewHistory) {
     }
   game->save_pref_game();
   game->load_pref_game();
+  settle();
   EXPECT_FALSE(game->undo());
 }
 
