@@ -172,7 +172,7 @@ void openSoundCb(void* game) { static_cast<Sudoku*>(game)->sound()->openDevice()
 void Sudoku::openSoundSoon() { Fl::add_timeout(kOpenSoundAfterSeconds, openSoundCb, this); }
 
 Sudoku::~Sudoku() {
-  graded_.stop();
+  stopPreparing();
   grade_.stop();
   Fl::remove_timeout(openSoundCb, this);
   cancelStoreSoon();
@@ -280,7 +280,7 @@ void Sudoku::close_cb(Fl_Widget* w, void*) {
   }
   game->quit_pending_ = false;
   game->closing_ = true;
-  game->graded_.stop();
+  game->stopPreparing();
   game->grade_.stop();
   game->save_pref_game();
   game->keepStore();
