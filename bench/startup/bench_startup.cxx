@@ -1,6 +1,7 @@
 // Start-up: how long the game takes from launch until its window is mapped, against a bare
 // toolkit window of the same size with a menu and 81 boxes, launched in turns so that all
-// see the same machine. Prints the medians and spreads, their ratios and the peak memory.
+// see the same machine. Prints the medians and spreads of the time to the map, the processor
+// time spent by then, the peak memory, and the ratios to the bare window.
 // Usage: bench_startup GAME EMPTY [ROUNDS]  (needs DISPLAY; make bench starts a virtual X
 // server for it). The game runs with a HOME of its own holding a saved game, sound off, in
 // three set-ups: plain; graded puzzles on (sudoku.ini [user] Graded=1) with the next puzzle
@@ -9,6 +10,7 @@
 // one stored when it quit.
 #include <X11/Xlib.h>
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,8 +27,26 @@ namespace {
 
 struct Run {
   double ms;     // launch to the first MapNotify of a top-level window
+  double cpuMs;  // processor time of all the program's threads by then (read just after)
   long peakKiB;  // the process's peak resident memory, read when it has ended
 };
+
+// The processor time a running process has had so far, all threads, from the scheduler's
+// own nanosecond count (the tick counts of /proc/PID/stat are too coarse for a start-up).
+double cpuMsOf(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double ns = 0;
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (const dirent* task = readdir(dir)) {
+      if (task->d_name[0] == '.') continue;
+      double own = 0;
+      std::ifstream(tasks + "/" + task->d_name + "/schedstat") >> own;
+      ns += own;
+    }
+    closedir(dir);
+  }
+  return ns / 1e6;
+}
 
 Run launch(Display* display, const char* program, const std::string& home) {
   // Drain anything left from the run before.
@@ -42,7 +62,7 @@ Run launch(Display* display, const char* program, const std::string& home) {
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   }
-  double ms = -1;
+  double ms = -1, cpuMs = 0;
   while (ms < 0) {
     if (!XPending(display)) {
       int status;
@@ -55,14 +75,16 @@ Run launch(Display* display, const char* program, const std::string& home) {
     }
     XEvent e;
     XNextEvent(display, &e);
-    if (e.type == MapNotify && !e.xmap.override_redirect)
+    if (e.type == MapNotify && !e.xmap.override_redirect) {
       ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      cpuMs = cpuMsOf(pid);
+    }
   }
   kill(pid, SIGTERM);
   int status;
   struct rusage usage;
   wait4(pid, &status, 0, &usage);
-  return {ms, usage.ru_maxrss};
+  return {ms, cpuMs, usage.ru_maxrss};
 }
 
 double median(std::vector<double> v) {
@@ -94,7 +116,7 @@ struct Setup {
   bool graded;
   int prepared;
   std::string home;
-  std::vector<double> ms;
+  std::vector<double> ms{}, cpuMs{};
   long peak = 0;
 
   void write() const {
@@ -147,11 +169,11 @@ int main(int argc, char** argv) {
   const std::string scratch = mkdtemp(pattern);
   // The level played is Easy: the one-to-make set-up lacks Easy's puzzle, which is made first.
   std::vector<Setup> setups = {
-      {"game", false, 0, scratch + "/plain", {}},
-      {"graded, made ahead", true, 0x1f, scratch + "/graded", {}},
-      {"graded, one to make", true, 0x1e, scratch + "/making", {}},
+      {"game", false, 0, scratch + "/plain"},
+      {"graded, made ahead", true, 0x1f, scratch + "/graded"},
+      {"graded, one to make", true, 0x1e, scratch + "/making"},
   };
-  Setup empty{"empty window", false, 0, scratch + "/empty", {}};
+  Setup empty{"empty window", false, 0, scratch + "/empty"};
   for (Setup* s : {&setups[0], &setups[1], &setups[2], &empty}) s->write();
 
   std::vector<Setup*> order = {&setups[0], &setups[1], &setups[2], &empty};
@@ -163,17 +185,30 @@ int main(int argc, char** argv) {
       s->write();
       const Run run = launch(display, s == &empty ? bare : game, s->home);
       s->ms.push_back(run.ms);
+      s->cpuMs.push_back(run.cpuMs);
       s->peak = std::max(s->peak, run.peakKiB);
     }
   }
+  // Each round's own ratio to the empty window of the same round, which saw the same
+  // moment's load: steadier than the ratio of the medians on a busy machine.
+  auto roundByRound = [&empty](const std::vector<double> Setup::*of, const Setup& s) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < (s.*of).size(); ++i) ratios.push_back((s.*of)[i] / (empty.*of)[i]);
+    return median(ratios);
+  };
   const double me = median(empty.ms);
-  std::printf("start-up to the first map, %d rounds in turns: median (quartiles, range)\n", rounds);
+  std::printf("start-up to the first map, %d rounds in turns: wall time median (quartiles; range),\n"
+              "processor time of the program by then, peak memory; ratios to the empty window\n"
+              "(of the medians, and round by round for both times)\n",
+              rounds);
   for (const Setup* s : order) {
     std::vector<double> v = s->ms;
     std::sort(v.begin(), v.end());
-    std::printf("  %-20s %7.2f ms (%6.2f..%6.2f, %6.2f..%6.2f)  peak memory %6ld KiB", s->name, median(v),
-                v[v.size() / 4], v[(3 * v.size()) / 4], v.front(), v.back(), s->peak);
-    if (s != &empty) std::printf("  ratio %.3f", median(v) / me);
+    std::printf("  %-20s %6.2f ms (%6.2f..%6.2f; %6.2f..%6.2f)  cpu %6.2f ms  %6ld KiB", s->name, median(v),
+                v[v.size() / 4], v[(3 * v.size()) / 4], v.front(), v.back(), median(s->cpuMs), s->peak);
+    if (s != &empty)
+      std::printf("  ratio %.3f, %.3f, cpu %.3f", median(v) / me, roundByRound(&Setup::ms, *s),
+                  roundByRound(&Setup::cpuMs, *s));
     std::printf("\n");
   }
   const double plain = median(setups[0].ms) / me, graded = median(setups[1].ms) / me;
