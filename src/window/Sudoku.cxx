@@ -125,7 +125,7 @@ void openSoundCb(void* game) { static_cast<Sudoku*>(game)->sound()->openDevice()
 void Sudoku::openSoundSoon() { Fl::add_timeout(kOpenSoundAfterSeconds, openSoundCb, this); }
 
 Sudoku::~Sudoku() {
-  graded_.stop();
+  stopPreparing();
   grade_.stop();
   Fl::remove_timeout(openSoundCb, this);
   cancelStoreSoon();
@@ -228,7 +228,7 @@ void Sudoku::quit() {
   }
   quit_pending_ = false;
   closing_ = true;
-  graded_.stop();
+  stopPreparing();
   grade_.stop();
   save_pref_game();
   keepStore();

@@ -108,6 +108,20 @@ void Sudoku::prepareSoon() {
   graded_.prepareSoon(session_.level, read_userdifIni());
 }
 
+namespace {
+void prepareAfterStartCb(void* game) { static_cast<Sudoku*>(game)->prepareSoon(); }
+}  // namespace
+
+void Sudoku::prepareAfterStart() {
+  Fl::remove_timeout(prepareAfterStartCb, this);
+  Fl::add_timeout(kPrepareAfterSeconds, prepareAfterStartCb, this);
+}
+
+void Sudoku::stopPreparing() {
+  Fl::remove_timeout(prepareAfterStartCb, this);
+  graded_.stop();
+}
+
 bool Sudoku::obtainGraded(int level, long seed, solver::GradedPuzzle& puzzle, long& usedSeed) {
   if (level == 4) userdif_ = read_userdifIni();
   // The prepared puzzle of the level, unless a seed of another puzzle is asked for.

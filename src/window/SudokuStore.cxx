@@ -66,10 +66,8 @@ void Sudoku::load_pref_game() {
   updateUserDifStrings();
   set_title();
 
-  // Graded puzzles: the ones made ahead come back first, so a first start can show one.
-  const bool graded = gradedSetting();
-  if (graded) graded_.load();
-  if (restored.noUserCell) new_game(graded ? 0 : nextSeed());
+  // With graded puzzles on, a first start shows the one made ahead for the level, if any.
+  if (restored.noUserCell) new_game(0);
   // The follow-ups of the game now on the board: fresh hints when none came back, the
   // unique-hint search, and for a restored game the quiet check.
   GameSession::FollowUp f;
@@ -77,8 +75,7 @@ void Sudoku::load_pref_game() {
   f.unique = true;
   f.check = !restored.noUserCell;
   followUp(f);
-  // The missing ones are made while the player plays.
-  if (graded) prepareSoon();
+  prepareAfterStart();
 }
 
 std::string Sudoku::storePath() { return prefs_.path(); }
