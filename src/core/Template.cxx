@@ -42,8 +42,16 @@ std::string fillTemplate(std::string_view form, std::initializer_list<Place> pla
 std::string joinList(const std::vector<std::string>& items, const ListForm& form) {
   if (items.empty()) return "";
   std::string list = items.front();
-  for (std::size_t i = 1; i < items.size(); ++i)
-    list = fillTemplate(i + 1 == items.size() ? form.last : form.next, {{"list", std::move(list)}, {"item", items[i]}});
+  constexpr std::string_view kListFirst = "{list}";
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    const std::string_view join = i + 1 == items.size() ? form.last : form.next;
+    // A form that starts with the list so far grows it where it stands: a chain of sixty
+    // links is not copied sixty times.
+    if (join.substr(0, kListFirst.size()) == kListFirst)
+      list += fillTemplate(join.substr(kListFirst.size()), {{"item", items[i]}});
+    else
+      list = fillTemplate(join, {{"list", std::move(list)}, {"item", items[i]}});
+  }
   return list;
 }
 
