@@ -48,7 +48,8 @@ std::string nodeText(const Node& n) {
 
 std::string describe(const Step& step) {
   const TechniqueInfo& info = techniqueInfo(step.technique);
-  return fillTemplate(PLAYER_TEXT("{technique}: {reason}"), {{"technique", info.name}, {"reason", info.sentence(step)}});
+  return fillTemplate(PLAYER_TEXT("{technique}: {reason}"),
+                      {{"technique", info.name}, {"reason", info.sentence(step)}});
 }
 
 namespace detail {
@@ -98,7 +99,9 @@ std::string nakedSingleSentence(const Step& step) {
 std::string lockedSentence(const Step& step) {
   return fillTemplate(
       PLAYER_TEXT("in {unit}, {digit} can only go in {target}, so no other cell of {target} can hold {digit}."),
-      {{"unit", unitName(step.units.at(0))}, {"digit", digitList(step.digits)}, {"target", unitName(step.targets.at(0))}});
+      {{"unit", unitName(step.units.at(0))},
+       {"digit", digitList(step.digits)},
+       {"target", unitName(step.targets.at(0))}});
 }
 
 std::string nakedSubsetSentence(const Step& step) {

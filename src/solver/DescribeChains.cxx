@@ -21,7 +21,8 @@ core::ListForm clauseList() { return {PLAYER_TEXT("{list}; {item}"), PLAYER_TEXT
 std::string conclusion(const Step& step) {
   std::vector<std::string> parts;
   for (const StepCandidate& c : step.placed)
-    parts.push_back(fillTemplate(PLAYER_TEXT("{cell} holds {digit}"), {{"cell", cellName(c.cell)}, {"digit", c.digit}}));
+    parts.push_back(
+        fillTemplate(PLAYER_TEXT("{cell} holds {digit}"), {{"cell", cellName(c.cell)}, {"digit", c.digit}}));
   for (const StepCandidate& c : step.removed)
     parts.push_back(
         fillTemplate(PLAYER_TEXT("{cell} cannot hold {digit}"), {{"cell", cellName(c.cell)}, {"digit", c.digit}}));
@@ -54,7 +55,8 @@ std::string linksText(const Branch& b) {
   for (const Link& l : b.links) {
     if (l.kind == LinkKind::Nested && l.nested >= 0 && l.nested < static_cast<int>(b.nested.size()))
       items.push_back(fillTemplate(PLAYER_TEXT("{link} ({branch})"),
-                                   {{"link", nodeText(l.to)}, {"branch", branchText(b.nested[static_cast<std::size_t>(l.nested)])}}));
+                                   {{"link", nodeText(l.to)},
+                                    {"branch", branchText(b.nested[static_cast<std::size_t>(l.nested)])}}));
     else
       items.push_back(nodeText(l.to));
   }
@@ -110,7 +112,10 @@ std::string chainSentence(const Step& step) {
   const Node& x = b.assumption;
   if (!step.placed.empty())
     return fillTemplate(PLAYER_TEXT("if {assumption}, then {links}, which cannot be, so {cell} holds {digit}."),
-                        {{"assumption", nodeText(x)}, {"links", linksText(b)}, {"cell", cellName(x.cell)}, {"digit", x.digit}});
+                        {{"assumption", nodeText(x)},
+                         {"links", linksText(b)},
+                         {"cell", cellName(x.cell)},
+                         {"digit", x.digit}});
   const Node& y = b.links.back().to;
   std::vector<std::string> victims;
   for (const StepCandidate& c : step.removed) victims.push_back(nodeText({c.cell, c.digit, false}));

@@ -57,14 +57,15 @@ Explanation clashingValues(const Board& board, const Grid& values, bool& found) 
   // Every value Ctrl+E again will clear is named.
   auto valueAt = [&values](int cell) { return values[rowOf(cell)][colOf(cell)]; };
   if (cells.size() == 1) {
-    std::string text =
-        fillTemplate(PLAYER_TEXT("Mistake: the {digit} in {cell} breaks a rule: its row, column or box holds {digit} twice."),
-                     {{"digit", valueAt(cells[0])}, {"cell", cellName(cells[0])}});
+    std::string text = fillTemplate(
+        PLAYER_TEXT("Mistake: the {digit} in {cell} breaks a rule: its row, column or box holds {digit} twice."),
+        {{"digit", valueAt(cells[0])}, {"cell", cellName(cells[0])}});
     return wrongValuesMended(mistake(std::move(cells), std::move(text)));
   }
   std::vector<std::string> named;
   for (std::uint8_t cell : cells)
-    named.push_back(fillTemplate(PLAYER_TEXT("the {digit} in {cell}"), {{"digit", valueAt(cell)}, {"cell", cellName(cell)}}));
+    named.push_back(
+        fillTemplate(PLAYER_TEXT("the {digit} in {cell}"), {{"digit", valueAt(cell)}, {"cell", cellName(cell)}}));
   std::string text = fillTemplate(
       PLAYER_TEXT("Mistake: {values} break a rule: each shares its row, column or box with the same value."),
       {{"values", core::joinList(named, andList())}});
@@ -100,10 +101,12 @@ Explanation wrongValues(const Board& board, const Grid& values, const Grid& give
   }
   std::string text =
       cells.size() == 1
-          ? fillTemplate(PLAYER_TEXT("Mistake: the {digit} in {cell} cannot be right: with it the puzzle has no solution."),
-                         {{"digit", values[rowOf(cells[0])][colOf(cells[0])]}, {"cell", cellName(cells[0])}})
-          : fillTemplate(PLAYER_TEXT("Mistake: the values in {cells} cannot be right: with them the puzzle has no solution."),
-                         {{"cells", cellList(cells)}});
+          ? fillTemplate(
+                PLAYER_TEXT("Mistake: the {digit} in {cell} cannot be right: with it the puzzle has no solution."),
+                {{"digit", values[rowOf(cells[0])][colOf(cells[0])]}, {"cell", cellName(cells[0])}})
+          : fillTemplate(
+                PLAYER_TEXT("Mistake: the values in {cells} cannot be right: with them the puzzle has no solution."),
+                {{"cells", cellList(cells)}});
   return wrongValuesMended(mistake(std::move(cells), std::move(text)));
 }
 
@@ -122,7 +125,8 @@ Explanation wrongMarks(const Board& board, const Grid& values, const HintMask (&
   }
   if (cells.empty())
     return wrongMarksMended(
-        mistake(std::move(marked), PLAYER_TEXT("Mistake: your pencil marks together leave the puzzle without a solution.")),
+        mistake(std::move(marked),
+                PLAYER_TEXT("Mistake: your pencil marks together leave the puzzle without a solution.")),
         values);
   std::string text =
       cells.size() == 1
@@ -194,7 +198,9 @@ std::optional<Explanation> boardMistake(const Game& game) {
     e.kind = ExplainKind::NoSolution;
     e.cells = {static_cast<std::uint8_t>(cellOf(r1, c1)), static_cast<std::uint8_t>(cellOf(r2, c2))};
     e.sentence = fillTemplate(PLAYER_TEXT("This puzzle has no solution: {cell1} and {cell2} both hold {digit}."),
-                              {{"cell1", cellName(e.cells[0])}, {"cell2", cellName(e.cells[1])}, {"digit", values[r1][c1]}});
+                              {{"cell1", cellName(e.cells[0])},
+                               {"cell2", cellName(e.cells[1])},
+                               {"digit", values[r1][c1]}});
     return e;
   }
   bool clash = false;
@@ -300,7 +306,8 @@ std::string gradeText(const GivensGrade& value) {
       break;
   }
   if (!g.solved)
-    return fillTemplate(PLAYER_TEXT("Puzzle grade: {tier}: the techniques cannot finish it."), {{"tier", tierName(g.tier)}});
+    return fillTemplate(PLAYER_TEXT("Puzzle grade: {tier}: the techniques cannot finish it."),
+                        {{"tier", tierName(g.tier)}});
   if (g.hardest == Technique::Count)
     return fillTemplate(PLAYER_TEXT("Puzzle grade: {tier}."), {{"tier", tierName(g.tier)}});
   // The score as the rating scale writes it: tenths after a point.
