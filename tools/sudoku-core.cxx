@@ -17,6 +17,7 @@
 #include "solver/GradedGenerator.h"
 #include "core/Printout.h"
 #include "core/Rules.h"
+#include "core/Template.h"
 #include "platform/ReadFile.h"
 #include "solver/Solver.h"
 
@@ -383,12 +384,14 @@ int explain(const char* arg, solver::Tier upto) {
   options.disabled = techniquesAbove(upto);
   solver::Position position = solver::positionFromBoard(game.board);
   while (std::optional<solver::Step> step = solver::nextStep(position, options)) {
-    std::printf("%s: %s | %s\n", solver::techniqueInfo(step->technique).name, solver::conclusionText(*step).c_str(),
-                solver::describe(*step).c_str());
+    // The sentence is the player's text, read here as it reads without a chosen language: the
+    // tool never chooses one, so scripts see the same bytes everywhere.
+    std::printf(FIXED_TEXT("%s: %s | %s\n"), solver::techniqueInfo(step->technique).name,
+                solver::conclusionText(*step).c_str(), solver::describe(*step).c_str());
     solver::applyStep(position, *step);
   }
   const bool solved = position.full();
-  std::printf("%s\n", solved ? "solved" : "stuck");
+  std::printf("%s\n", solved ? FIXED_TEXT("solved") : FIXED_TEXT("stuck"));
   return solved ? 0 : 1;
 }
 
@@ -400,7 +403,7 @@ bool gradeOne(const std::string& arg, const std::string& where) {
   core::Grid solution;
   if (problem.empty()) problem = puzzleProblem(board, solution);
   if (!problem.empty()) {
-    std::printf("-\tinvalid\t%s: %s\n", where.c_str(), problem.c_str());
+    std::printf(FIXED_TEXT("-\tinvalid\t%s: %s\n"), where.c_str(), problem.c_str());
     return false;
   }
   core::Grid values;
@@ -408,9 +411,10 @@ bool gradeOne(const std::string& arg, const std::string& where) {
   solver::SolverOptions options;
   options.unique = true;
   const solver::Grade g = solver::grade(solver::positionFromValues(values), options);
-  const char* hardest = !g.solved ? "stuck" : g.hardest == solver::Technique::Count ? "none"
-                                                                                  : solver::techniqueInfo(g.hardest).name;
-  std::printf("%d.%d\t%s\t%s\n", g.score / 10, g.score % 10, solver::tierName(g.tier), hardest);
+  const char* hardest = !g.solved                                   ? FIXED_TEXT("stuck")
+                        : g.hardest == solver::Technique::Count ? FIXED_TEXT("none")
+                                                                : solver::techniqueInfo(g.hardest).name;
+  std::printf(FIXED_TEXT("%d.%d\t%s\t%s\n"), g.score / 10, g.score % 10, solver::tierName(g.tier), hardest);
   return true;
 }
 
@@ -425,7 +429,8 @@ int grade(int argc, char** argv) {
   for (long number = 1; readLine(stdin, line, length); ++number) {
     const std::string where = "line " + std::to_string(number);
     if (const std::string why = lineTooLong(length); !why.empty()) {
-      std::printf("-\tinvalid\t%s: cannot read the board %s: %s\n", where.c_str(), excerpt(line).c_str(), why.c_str());
+      std::printf(FIXED_TEXT("-\tinvalid\t%s: cannot read the board %s: %s\n"), where.c_str(), excerpt(line).c_str(),
+                  why.c_str());
       allValid = false;
     } else {
       const std::size_t from = line.find_first_not_of(" \t\r");

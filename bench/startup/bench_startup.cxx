@@ -1,10 +1,16 @@
 // Start-up: how long the game takes from launch until its window is mapped, against a bare
-// toolkit window of the same size with a menu and 81 boxes, launched in turns so that both
-// see the same machine. Prints the medians, their ratio and the peak memory of both.
+// toolkit window of the same size with a menu and 81 boxes, launched in turns so that all
+// see the same machine. Prints the medians and spreads of the time to the map, the processor
+// time spent by then, the peak memory, and the ratios to the bare window.
 // Usage: bench_startup GAME EMPTY [ROUNDS]  (needs DISPLAY; make bench starts a virtual X
-// server for it). The game runs with a HOME of its own holding a saved game, sound off.
+// server for it). The game runs with a HOME of its own holding a saved game, sound off, in
+// three set-ups: plain; graded puzzles on (sudoku.ini [user] Graded=1) with the next puzzle
+// of every level made ahead in the store; and graded with one level still to make, so that
+// the making starts at once. Each launch finds its HOME as written here, whatever the last
+// one stored when it quit.
 #include <X11/Xlib.h>
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,8 +27,26 @@ namespace {
 
 struct Run {
   double ms;     // launch to the first MapNotify of a top-level window
+  double cpuMs;  // processor time of all the program's threads by then (read just after)
   long peakKiB;  // the process's peak resident memory, read when it has ended
 };
+
+// The processor time a running process has had so far, all threads, from the scheduler's
+// own nanosecond count (the tick counts of /proc/PID/stat are too coarse for a start-up).
+double cpuMsOf(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double ns = 0;
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (const dirent* task = readdir(dir)) {
+      if (task->d_name[0] == '.') continue;
+      double own = 0;
+      std::ifstream(tasks + "/" + task->d_name + "/schedstat") >> own;
+      ns += own;
+    }
+    closedir(dir);
+  }
+  return ns / 1e6;
+}
 
 Run launch(Display* display, const char* program, const std::string& home) {
   // Drain anything left from the run before.
@@ -38,7 +62,7 @@ Run launch(Display* display, const char* program, const std::string& home) {
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   }
-  double ms = -1;
+  double ms = -1, cpuMs = 0;
   while (ms < 0) {
     if (!XPending(display)) {
       int status;
@@ -51,20 +75,73 @@ Run launch(Display* display, const char* program, const std::string& home) {
     }
     XEvent e;
     XNextEvent(display, &e);
-    if (e.type == MapNotify && !e.xmap.override_redirect)
+    if (e.type == MapNotify && !e.xmap.override_redirect) {
       ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      cpuMs = cpuMsOf(pid);
+    }
   }
   kill(pid, SIGTERM);
   int status;
   struct rusage usage;
   wait4(pid, &status, 0, &usage);
-  return {ms, usage.ru_maxrss};
+  return {ms, cpuMs, usage.ru_maxrss};
 }
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
+
+// Graded puzzles made ahead, one per level, as the store keeps them: "seed count puzzle
+// solution". The user-defined one has the 28 givens a sudoku.ini without Difficulty asks for.
+const char* const kPrepared[5] = {
+    "1000 0 21..7.5..584361.2.39.4..61.143.829..729...186..871.243.72..3.65.3.296471..1.5..92 "
+    "216978534584361729397425618143682957729534186658719243972143865835296471461857392",
+    "1001 0 .3...2....18....57.....1..2.2...93..9.......4..76...2.7..9.....65....27....5...8. "
+    "436752891218394657579861432125479368963285714847613925781926543654138279392547186",
+    "1002 0 8..9..1..164.8....9....3.4..47.....5.........6.....28..2.3....7....7.319..1..5..4 "
+    "873924156164587932952163748247831695398256471615749283429318567586472319731695824",
+    "1003 0 8..4...7....35.846..3......2.47....5....1....5....84.1......1..758.62....9...5..7 "
+    "865491372129357846473286519214739685986514723537628491642973158758162934391845267",
+    "1004 28 ..2....5.9..5....8..6.2.9..4.57.....27.3.8.46.....42.7..4.8.7..3....1..2.6....1.. "
+    "812947653937516428546823971485762319271398546693154287124689735359471862768235194",
+};
+
+// A HOME for one set-up: the store with a whole saved game, every key of it (so that the game
+// restores instead of generating, and does not take it for a store cut off midway: start-up
+// alone is timed), the prepared puzzles of the levels in `prepared`
+// (a bit per level) and, for graded puzzles, sudoku.ini in the folder the game starts in.
+struct Setup {
+  const char* name;
+  bool graded;
+  int prepared;
+  std::string home;
+  std::vector<double> ms{}, cpuMs{};
+  long peak = 0;
+
+  void write() const {
+    const std::string dir = home + "/.fltk/sudoku-fl";
+    std::system(("mkdir -p '" + dir + "'").c_str());
+    std::ofstream prefs(dir + "/Sudoku.prefs", std::ios::trunc);
+    prefs << "; FLTK preferences file format 1.0\n; vendor: sudoku-fl\n; application: Sudoku\n\n[.]\n\n"
+          << "hassound:0\n";
+    const char* solution = "976814532182653947435972681364798215719325468528146793653289174291437856847561329";
+    for (int i = 0; i < 81; ++i) {
+      const int r = i / 9, c = i % 9;
+      const bool given = i % 2 == 0;
+      prefs << "value" << r << "." << c << ":" << solution[i] << "\n"
+            << "state" << r << "." << c << ":" << (given ? solution[i] - '0' : 0) << "\n"
+            << "readonly" << r << "." << c << ":" << (given ? 1 : 0) << "\n";
+      for (int h = 0; h <= 9; ++h) prefs << "test" << h << r << "." << c << ":0\n";
+    }
+    for (int level = 0; level < 5; ++level)
+      if (prepared & (1 << level)) prefs << "graded" << level << ":" << kPrepared[level] << "\n";
+    if (graded)
+      std::ofstream(home + "/sudoku.ini", std::ios::trunc) << "[user]\nGraded=1\n";
+    else
+      unlink((home + "/sudoku.ini").c_str());
+  }
+};
 
 }  // namespace
 
@@ -89,42 +166,56 @@ int main(int argc, char** argv) {
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
   char pattern[] = "/tmp/sudoku-startup-XXXXXX";
-  const std::string home = mkdtemp(pattern);
-  // A saved game, so that the game restores instead of generating: start-up alone is timed.
-  {
-    const std::string dir = home + "/.fltk/sudoku-fl";
-    std::system(("mkdir -p '" + dir + "'").c_str());
-    std::ofstream prefs(dir + "/Sudoku.prefs");
-    prefs << "; FLTK preferences file format 1.0\n; vendor: sudoku-fl\n; application: Sudoku\n\n[.]\n\n"
-          << "hassound:0\n";
-    const char* solution = "976814532182653947435972681364798215719325468528146793653289174291437856847561329";
-    for (int i = 0; i < 81; ++i) {
-      const int r = i / 9, c = i % 9;
-      const bool given = i % 2 == 0;
-      prefs << "value" << r << "." << c << ":" << solution[i] << "\n"
-            << "state" << r << "." << c << ":" << (given ? solution[i] - '0' : 0) << "\n"
-            << "readonly" << r << "." << c << ":" << (given ? 1 : 0) << "\n";
+  const std::string scratch = mkdtemp(pattern);
+  // The level played is Easy: the one-to-make set-up lacks Easy's puzzle, which is made first.
+  std::vector<Setup> setups = {
+      {"game", false, 0, scratch + "/plain"},
+      {"graded, made ahead", true, 0x1f, scratch + "/graded"},
+      {"graded, one to make", true, 0x1e, scratch + "/making"},
+  };
+  Setup empty{"empty window", false, 0, scratch + "/empty"};
+  for (Setup* s : {&setups[0], &setups[1], &setups[2], &empty}) s->write();
+
+  std::vector<Setup*> order = {&setups[0], &setups[1], &setups[2], &empty};
+  for (Setup* s : order) launch(display, s == &empty ? bare : game, s->home);  // warm the caches
+  for (int i = 0; i < rounds; ++i) {
+    // Each round starts with the next set-up, so that none always follows the same one.
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      Setup* s = order[(i + k) % order.size()];
+      s->write();
+      const Run run = launch(display, s == &empty ? bare : game, s->home);
+      s->ms.push_back(run.ms);
+      s->cpuMs.push_back(run.cpuMs);
+      s->peak = std::max(s->peak, run.peakKiB);
     }
   }
-
-  std::vector<double> gameMs, emptyMs;
-  long gamePeak = 0, emptyPeak = 0;
-  launch(display, game, home);  // warm the caches of both once
-  launch(display, bare, home);
-  for (int i = 0; i < rounds; ++i) {
-    const Run g = launch(display, game, home);
-    const Run e = launch(display, bare, home);
-    gameMs.push_back(g.ms);
-    emptyMs.push_back(e.ms);
-    gamePeak = std::max(gamePeak, g.peakKiB);
-    emptyPeak = std::max(emptyPeak, e.peakKiB);
+  // Each round's own ratio to the empty window of the same round, which saw the same
+  // moment's load: steadier than the ratio of the medians on a busy machine.
+  auto roundByRound = [&empty](const std::vector<double> Setup::*of, const Setup& s) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < (s.*of).size(); ++i) ratios.push_back((s.*of)[i] / (empty.*of)[i]);
+    return median(ratios);
+  };
+  const double me = median(empty.ms);
+  std::printf("start-up to the first map, %d rounds in turns: wall time median (quartiles; range),\n"
+              "processor time of the program by then, peak memory; ratios to the empty window\n"
+              "(of the medians, and round by round for both times)\n",
+              rounds);
+  for (const Setup* s : order) {
+    std::vector<double> v = s->ms;
+    std::sort(v.begin(), v.end());
+    std::printf("  %-20s %6.2f ms (%6.2f..%6.2f; %6.2f..%6.2f)  cpu %6.2f ms  %6ld KiB", s->name, median(v),
+                v[v.size() / 4], v[(3 * v.size()) / 4], v.front(), v.back(), median(s->cpuMs), s->peak);
+    if (s != &empty)
+      std::printf("  ratio %.3f, %.3f, cpu %.3f", median(v) / me, roundByRound(&Setup::ms, *s),
+                  roundByRound(&Setup::cpuMs, *s));
+    std::printf("\n");
   }
-  const double mg = median(gameMs), me = median(emptyMs);
-  std::printf("start-up to the first map, %d rounds in turns\n", rounds);
-  std::printf("  game          median %7.2f ms   peak memory %6ld KiB\n", mg, gamePeak);
-  std::printf("  empty window  median %7.2f ms   peak memory %6ld KiB\n", me, emptyPeak);
-  std::printf("  ratio %.2f (target <= 1.20)  %s\n", mg / me, mg / me <= 1.2 ? "met" : "not met");
-  std::system(("rm -rf '" + home + "'").c_str());
+  const double plain = median(setups[0].ms) / me, graded = median(setups[1].ms) / me;
+  std::printf("  game against the empty window %.3f (target <= 1.20)  %s\n", plain, plain <= 1.2 ? "met" : "not met");
+  std::printf("  graded, made ahead, against it %.3f (target <= 1.05)  %s\n", graded,
+              graded <= 1.05 ? "met" : "not met");
+  std::system(("rm -rf '" + scratch + "'").c_str());
   std::free(game);
   std::free(bare);
   XCloseDisplay(display);

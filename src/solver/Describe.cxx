@@ -1,6 +1,7 @@
-// The sentence forms of the technique table. Each reads only the step: its conclusions, its
-// cells, units and digits, its sets and its chains, whole (every link of every branch, nested
-// branches in brackets where their link stands).
+// The words of the sentences, and the sentence forms of the patterns: singles, locked
+// candidates, subsets, fish, conjugate pairs, wings, rectangles and the BUG. Each reads only
+// the step. A place holding a list says how it is joined: {digits} with "and", {digits_or}
+// with "or". The chains' forms are in DescribeChains.cxx.
 #include "solver/Describe.h"
 
 #include <algorithm>
@@ -9,46 +10,51 @@
 
 namespace solver {
 
+using core::fillTemplate;
+
+core::ListForm andList() { return {PLAYER_TEXT("{list}, {item}"), PLAYER_TEXT("{list} and {item}")}; }
+core::ListForm orList() { return {PLAYER_TEXT("{list}, {item}"), PLAYER_TEXT("{list} or {item}")}; }
+
 std::string unitName(int unit) {
-  static const char* const kinds[3] = {"row ", "column ", "box "};
-  return kinds[unit / N] + std::to_string(unit % N + 1);
+  const int number = unit % N + 1;
+  switch (unit / N) {
+    case 0:
+      return fillTemplate(PLAYER_TEXT("row {number}"), {{"number", number}});
+    case 1:
+      return fillTemplate(PLAYER_TEXT("column {number}"), {{"number", number}});
+    default:
+      return fillTemplate(PLAYER_TEXT("box {number}"), {{"number", number}});
+  }
 }
 
-std::string digitList(unsigned mask, const char* last) {
-  std::string s;
-  const int n = detail::bitCount(mask & kAllHints);
-  int i = 0;
-  for (int d = 1; d <= 9; ++d) {
-    if (!(mask & (1u << d))) continue;
-    if (i) s += i == n - 1 ? last : ", ";
-    s += static_cast<char>('0' + d);
-    ++i;
-  }
-  return s;
+std::string digitList(unsigned mask, const core::ListForm& form) {
+  std::vector<std::string> digits;
+  for (int d = 1; d <= 9; ++d)
+    if (mask & (1u << d)) digits.push_back(std::string(1, static_cast<char>('0' + d)));
+  return core::joinList(digits, form);
 }
 
-std::string cellList(const std::vector<std::uint8_t>& cells, const char* last) {
-  std::string s;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i) s += i + 1 == cells.size() ? last : ", ";
-    s += cellName(cells[i]);
-  }
-  return s;
+std::string cellList(const std::vector<std::uint8_t>& cells, const core::ListForm& form) {
+  std::vector<std::string> names;
+  names.reserve(cells.size());
+  for (std::uint8_t c : cells) names.push_back(cellName(c));
+  return core::joinList(names, form);
 }
 
 std::string nodeText(const Node& n) {
-  return cellName(n.cell) + (n.on ? " is " : " is not ") + std::to_string(n.digit);
+  return fillTemplate(n.on ? PLAYER_TEXT("{cell} is {digit}") : PLAYER_TEXT("{cell} is not {digit}"),
+                      {{"cell", cellName(n.cell)}, {"digit", n.digit}});
 }
 
 std::string describe(const Step& step) {
-  return techniqueInfo(step.technique).name + std::string(": ") + techniqueInfo(step.technique).sentence(step);
+  const TechniqueInfo& info = techniqueInfo(step.technique);
+  return fillTemplate(PLAYER_TEXT("{technique}: {reason}"),
+                      {{"technique", info.name}, {"reason", info.sentence(step)}});
 }
 
 namespace detail {
 
 namespace {
-
-std::string num(int d) { return std::to_string(d); }
 
 // The digits a step's pattern gives a cell.
 unsigned patternDigits(const Step& step, int cell) {
@@ -63,262 +69,180 @@ std::vector<std::uint8_t> sorted(std::vector<std::uint8_t> cells) {
   return cells;
 }
 
-// "rows 1 and 9", "columns 4 and 7".
-std::string lineList(const std::vector<std::uint8_t>& units) {
-  std::string s = units.front() < N ? "rows " : "columns ";
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    if (i) s += i + 1 == units.size() ? " and " : ", ";
-    s += std::to_string(units[i] % N + 1);
-  }
-  return s;
-}
-
-// "r1c2 is not 5, r3c2 is 5 and r3c7 is not 5", from a list of texts.
-std::string listOf(const std::vector<std::string>& items) {
-  std::string s;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i) s += i + 1 == items.size() ? " and " : ", ";
-    s += items[i];
-  }
-  return s;
-}
-
-std::string conclusion(const Step& step) {
-  std::vector<std::string> parts;
-  for (const StepCandidate& c : step.placed) parts.push_back(cellName(c.cell) + " holds " + num(c.digit));
-  for (const StepCandidate& c : step.removed) parts.push_back(cellName(c.cell) + " cannot hold " + num(c.digit));
-  return listOf(parts);
-}
-
-std::string endText(const Branch& b) {
-  switch (b.end) {
-    case BranchEnd::BothWays:
-      return cellName(b.contradiction.cell) + " would be both " + num(b.contradiction.digit) + " and not " +
-             num(b.contradiction.digit);
-    case BranchEnd::NoCandidate:
-      return cellName(b.cell) + " has no candidate left";
-    case BranchEnd::NoPlace:
-      return num(b.digit) + " has no place left in " + unitName(b.unit);
-    case BranchEnd::Open:
-      break;
-  }
-  return "";
-}
-
-std::string branchText(const Branch& b);
-
-// Every link of the branch in the order it follows; a link resting on a nested branch says
-// what that branch is.
-std::string linksText(const Branch& b) {
-  std::vector<std::string> items;
-  for (const Link& l : b.links) {
-    std::string item = nodeText(l.to);
-    if (l.kind == LinkKind::Nested && l.nested >= 0 && l.nested < static_cast<int>(b.nested.size()))
-      item += " (" + branchText(b.nested[static_cast<std::size_t>(l.nested)]) + ")";
-    items.push_back(item);
-  }
-  return listOf(items);
-}
-
-// "if A, then B, C and D: E, a contradiction", or without the contradiction for an open end.
-std::string branchText(const Branch& b) {
-  std::string s = "if " + nodeText(b.assumption) + ", then ";
-  const std::string links = linksText(b);
-  const std::string end = endText(b);
-  if (end.empty()) return s + links;
-  return s + (links.empty() ? "" : links + ", so ") + end + ": a contradiction";
+// "1 and 9": the numbers of rows or of columns.
+std::string lineNumbers(const std::vector<std::uint8_t>& units) {
+  std::vector<std::string> numbers;
+  for (std::uint8_t u : units) numbers.push_back(std::to_string(u % N + 1));
+  return core::joinList(numbers, andList());
 }
 
 }  // namespace
 
 std::string fullHouseSentence(const Step& step) {
   const StepCandidate& p = step.placed.at(0);
-  return cellName(p.cell) + " is the last empty cell of " + unitName(step.units.at(0)) + ", so it holds " +
-         num(p.digit) + ".";
+  return fillTemplate(PLAYER_TEXT("{cell} is the last empty cell of {unit}, so it holds {digit}."),
+                      {{"cell", cellName(p.cell)}, {"unit", unitName(step.units.at(0))}, {"digit", p.digit}});
 }
 
 std::string hiddenSingleSentence(const Step& step) {
   const StepCandidate& p = step.placed.at(0);
-  return "in " + unitName(step.units.at(0)) + ", only " + cellName(p.cell) + " can hold " + num(p.digit) + ".";
+  return fillTemplate(PLAYER_TEXT("in {unit}, only {cell} can hold {digit}."),
+                      {{"unit", unitName(step.units.at(0))}, {"cell", cellName(p.cell)}, {"digit", p.digit}});
 }
 
 std::string nakedSingleSentence(const Step& step) {
   const StepCandidate& p = step.placed.at(0);
-  return cellName(p.cell) + " has no candidate left but " + num(p.digit) + ", so it holds " + num(p.digit) + ".";
+  return fillTemplate(PLAYER_TEXT("{cell} has no candidate left but {digit}, so it holds {digit}."),
+                      {{"cell", cellName(p.cell)}, {"digit", p.digit}});
 }
 
 std::string lockedSentence(const Step& step) {
-  const std::string d = digitList(step.digits), target = unitName(step.targets.at(0));
-  return "in " + unitName(step.units.at(0)) + ", " + d + " can only go in " + target + ", so no other cell of " +
-         target + " can hold " + d + ".";
+  return fillTemplate(
+      PLAYER_TEXT("in {unit}, {digit} can only go in {target}, so no other cell of {target} can hold {digit}."),
+      {{"unit", unitName(step.units.at(0))},
+       {"digit", digitList(step.digits)},
+       {"target", unitName(step.targets.at(0))}});
 }
 
 std::string nakedSubsetSentence(const Step& step) {
-  return cellList(step.cells) + " hold only " + digitList(step.digits) + " between them, so no other cell of " +
-         unitName(step.units.at(0)) + " can hold " + digitList(step.digits, " or ") + ".";
+  return fillTemplate(
+      PLAYER_TEXT("{cells} hold only {digits} between them, so no other cell of {unit} can hold {digits_or}."),
+      {{"cells", cellList(step.cells)},
+       {"digits", digitList(step.digits)},
+       {"unit", unitName(step.units.at(0))},
+       {"digits_or", digitList(step.digits, orList())}});
 }
 
 std::string hiddenSubsetSentence(const Step& step) {
-  return "in " + unitName(step.units.at(0)) + ", " + digitList(step.digits) + " can only go in " +
-         cellList(step.cells) + ", so those cells hold nothing else.";
+  return fillTemplate(PLAYER_TEXT("in {unit}, {digits} can only go in {cells}, so those cells hold nothing else."),
+                      {{"unit", unitName(step.units.at(0))},
+                       {"digits", digitList(step.digits)},
+                       {"cells", cellList(step.cells)}});
 }
 
 std::string fishSentence(const Step& step) {
-  return "in " + lineList(step.units) + ", " + digitList(step.digits) + " can only go in " + lineList(step.targets) +
-         ", so no other cell of those " + (step.targets.front() < N ? "rows" : "columns") + " can hold " +
-         digitList(step.digits) + ".";
+  // A fish's cover lines cross its base lines: rows over columns or columns over rows.
+  const bool baseRows = step.units.front() < N;
+  return fillTemplate(baseRows ? PLAYER_TEXT("in rows {base}, {digit} can only go in columns {cover}, so no other cell "
+                                             "of those columns can hold {digit}.")
+                               : PLAYER_TEXT("in columns {base}, {digit} can only go in rows {cover}, so no other cell "
+                                             "of those rows can hold {digit}."),
+                      {{"base", lineNumbers(step.units)},
+                       {"digit", digitList(step.digits)},
+                       {"cover", lineNumbers(step.targets)}});
 }
 
 std::string conjugatePairsSentence(const Step& step) {
   // The cells: the first pair's end and its cell on the shared unit, then the second's.
-  const std::string d = digitList(step.digits);
-  const std::string a2 = cellName(step.cells.at(0)), a1 = cellName(step.cells.at(1)),
-                    b1 = cellName(step.cells.at(2)), b2 = cellName(step.cells.at(3));
-  return d + " goes in " + a1 + " or " + a2 + ", and in " + b1 + " or " + b2 + "; " + a1 + " and " + b1 +
-         " share " + unitName(step.units.at(2)) + ", so " + a2 + " or " + b2 + " holds " + d +
-         " and no cell that sees both can.";
+  return fillTemplate(PLAYER_TEXT("{digit} goes in {joined1} or {end1}, and in {joined2} or {end2}; {joined1} and "
+                                  "{joined2} share {unit}, so {end1} or {end2} holds {digit} and no cell that sees "
+                                  "both can."),
+                      {{"digit", digitList(step.digits)},
+                       {"end1", cellName(step.cells.at(0))},
+                       {"joined1", cellName(step.cells.at(1))},
+                       {"joined2", cellName(step.cells.at(2))},
+                       {"end2", cellName(step.cells.at(3))},
+                       {"unit", unitName(step.units.at(2))}});
 }
 
 namespace {
 
-// "the pivot r1c1 holds 1 or 2, the pincer ... and the pincer ...": a wing's cells and what
-// each of them can hold.
-std::string wingCells(const Step& step) {
+// A wing's cells and what each of them can hold, in either wing's form.
+std::string wingSentence(const Step& step, const char* form) {
   const int pivot = step.cells.at(0), a = step.cells.at(1), b = step.cells.at(2);
-  return "the pivot " + cellName(pivot) + " holds " + digitList(patternDigits(step, pivot), " or ") +
-         ", the pincer " + cellName(a) + " holds " + digitList(patternDigits(step, a), " or ") + " and the pincer " +
-         cellName(b) + " holds " + digitList(patternDigits(step, b), " or ");
+  return fillTemplate(form, {{"pivot", cellName(pivot)},
+                             {"pivot_digits", digitList(patternDigits(step, pivot), orList())},
+                             {"pincer1", cellName(a)},
+                             {"pincer1_digits", digitList(patternDigits(step, a), orList())},
+                             {"pincer2", cellName(b)},
+                             {"pincer2_digits", digitList(patternDigits(step, b), orList())},
+                             {"digit", digitList(step.digits)}});
 }
 
 }  // namespace
 
 std::string xyWingSentence(const Step& step) {
-  const std::string z = digitList(step.digits);
-  return wingCells(step) + "; whichever the pivot holds, one pincer holds " + z +
-         ", so no cell that sees both pincers can hold " + z + ".";
+  return wingSentence(step, PLAYER_TEXT("the pivot {pivot} holds {pivot_digits}, the pincer {pincer1} holds "
+                                        "{pincer1_digits} and the pincer {pincer2} holds {pincer2_digits}; whichever "
+                                        "the pivot holds, one pincer holds {digit}, so no cell that sees both pincers "
+                                        "can hold {digit}."));
 }
 
 std::string xyzWingSentence(const Step& step) {
-  const std::string z = digitList(step.digits);
-  return wingCells(step) + "; whichever the pivot holds, one of the three holds " + z +
-         ", so no cell that sees all three can hold " + z + ".";
+  return wingSentence(step, PLAYER_TEXT("the pivot {pivot} holds {pivot_digits}, the pincer {pincer1} holds "
+                                        "{pincer1_digits} and the pincer {pincer2} holds {pincer2_digits}; whichever "
+                                        "the pivot holds, one of the three holds {digit}, so no cell that sees all "
+                                        "three can hold {digit}."));
 }
 
-namespace {
-std::string rectangleStart(const Step& step) {
-  return cellList(sorted(step.cells)) + " would otherwise be a pattern of " + digitList(step.digits) +
-         " that could swap to give a second solution, ";
-}
-}  // namespace
-
+// A rectangle's {cells} are its four in board order; the step's third and fourth are its roof.
 std::string rectangle1Sentence(const Step& step) {
-  return rectangleStart(step) + "so " + cellName(step.cells.at(3)) + " cannot hold " +
-         digitList(step.digits, " or ") + ".";
+  return fillTemplate(PLAYER_TEXT("{cells} would otherwise be a pattern of {digits} that could swap to give a second "
+                                  "solution, so {cell} cannot hold {digits_or}."),
+                      {{"cells", cellList(sorted(step.cells))},
+                       {"digits", digitList(step.digits)},
+                       {"cell", cellName(step.cells.at(3))},
+                       {"digits_or", digitList(step.digits, orList())}});
 }
 
 std::string rectangle2Sentence(const Step& step) {
-  return rectangleStart(step) + "so " + cellName(step.cells.at(2)) + " or " + cellName(step.cells.at(3)) +
-         " holds " + num(step.x) + " and no cell that sees both can.";
+  return fillTemplate(PLAYER_TEXT("{cells} would otherwise be a pattern of {digits} that could swap to give a second "
+                                  "solution, so {roof1} or {roof2} holds {digit} and no cell that sees both can."),
+                      {{"cells", cellList(sorted(step.cells))},
+                       {"digits", digitList(step.digits)},
+                       {"roof1", cellName(step.cells.at(2))},
+                       {"roof2", cellName(step.cells.at(3))},
+                       {"digit", step.x}});
 }
 
 std::string rectangle3Sentence(const Step& step) {
   const CellGroup& roof = step.groups.at(0);
   const CellGroup& set = step.groups.at(1);
-  return rectangleStart(step) + "so " + cellName(step.cells.at(2)) + " or " + cellName(step.cells.at(3)) +
-         " holds one of " + digitList(roof.digits) + "; with " + cellList(set.cells) + " they hold " +
-         digitList(set.digits) + ", so no other cell of " + unitName(set.unit) + " can.";
+  return fillTemplate(PLAYER_TEXT("{cells} would otherwise be a pattern of {digits} that could swap to give a second "
+                                  "solution, so {roof1} or {roof2} holds one of {roof_digits}; with {set_cells} they "
+                                  "hold {set_digits}, so no other cell of {unit} can."),
+                      {{"cells", cellList(sorted(step.cells))},
+                       {"digits", digitList(step.digits)},
+                       {"roof1", cellName(step.cells.at(2))},
+                       {"roof2", cellName(step.cells.at(3))},
+                       {"roof_digits", digitList(roof.digits)},
+                       {"set_cells", cellList(set.cells)},
+                       {"set_digits", digitList(set.digits)},
+                       {"unit", unitName(set.unit)}});
 }
 
 std::string rectangle4Sentence(const Step& step) {
-  const int y = lowestBit(step.digits & ~(1u << step.x));
-  return rectangleStart(step) + "and " + num(step.x) + " in " + unitName(step.units.at(0)) + " can only go in " +
-         cellName(step.cells.at(2)) + " or " + cellName(step.cells.at(3)) + ", so neither holds " + num(y) + ".";
+  return fillTemplate(PLAYER_TEXT("{cells} would otherwise be a pattern of {digits} that could swap to give a second "
+                                  "solution, and {digit} in {unit} can only go in {roof1} or {roof2}, so neither "
+                                  "holds {other}."),
+                      {{"cells", cellList(sorted(step.cells))},
+                       {"digits", digitList(step.digits)},
+                       {"digit", step.x},
+                       {"unit", unitName(step.units.at(0))},
+                       {"roof1", cellName(step.cells.at(2))},
+                       {"roof2", cellName(step.cells.at(3))},
+                       {"other", lowestBit(step.digits & ~(1u << step.x))}});
 }
 
 std::string bugSentence(const Step& step) {
-  const std::string tri = cellName(step.placed.at(0).cell), d = num(step.placed.at(0).digit);
-  return "every empty cell but " + tri + " has two candidates, and " + d +
-         " appears three times in its row, column and box; without " + d +
-         " there the puzzle would have two solutions, so " + tri + " holds " + d + ".";
+  return fillTemplate(PLAYER_TEXT("every empty cell but {cell} has two candidates, and {digit} appears three times in "
+                                  "its row, column and box; without {digit} there the puzzle would have two "
+                                  "solutions, so {cell} holds {digit}."),
+                      {{"cell", cellName(step.placed.at(0).cell)}, {"digit", step.placed.at(0).digit}});
 }
 
 std::string wWingSentence(const Step& step) {
-  const std::string x = num(step.x), y = digitList(step.digits & ~(1u << step.x));
-  return cellName(step.cells.at(0)) + " and " + cellName(step.cells.at(1)) + " both hold " +
-         digitList(step.digits, " or ") + "; " + x + " in " + unitName(step.units.at(0)) + " goes in " +
-         cellName(step.cells.at(2)) + " or " + cellName(step.cells.at(3)) +
-         ", which see one of them each, so they cannot both be " + x + ": one holds " + y +
-         " and no cell that sees both can.";
-}
-
-std::string colouringSentence(const Step& step) {
-  const std::string d = digitList(step.digits);
-  const std::string start = "the conjugate pairs of " + d + " split into two colours, one of them true; ";
-  const std::vector<std::uint8_t>& first = step.groups.at(0).cells;
-  // Removed from the first colour itself: two of its cells see each other.
-  const bool trap = std::find(first.begin(), first.end(), step.removed.at(0).cell) != first.end();
-  if (trap)
-    return start + cellName(step.cells.at(0)) + " and " + cellName(step.cells.at(1)) +
-           " have the same colour and see each other, so that colour is false and " + d + " leaves " +
-           cellList(first) + ".";
-  std::vector<std::uint8_t> targets;
-  for (const StepCandidate& c : step.removed) targets.push_back(c.cell);
-  return start + cellList(targets) + (targets.size() > 1 ? " see" : " sees") + " both colours (" +
-         cellName(step.cells.at(0)) + " and " + cellName(step.cells.at(1)) + " for " + cellName(targets.front()) +
-         "), so cannot hold " + d + ".";
-}
-
-std::string chainSentence(const Step& step) {
-  const Branch& b = step.branches.at(0);
-  const Node& x = b.assumption;
-  const std::string s = "if " + nodeText(x) + ", then " + linksText(b);
-  if (!step.placed.empty()) return s + ", which cannot be, so " + cellName(x.cell) + " holds " + num(x.digit) + ".";
-  const Node& y = b.links.back().to;
-  std::vector<std::string> victims;
-  for (const StepCandidate& c : step.removed) victims.push_back(cellName(c.cell) + " is not " + num(c.digit));
-  return s + "; so " + cellName(x.cell) + " is " + num(x.digit) + " or " + cellName(y.cell) + " is " + num(y.digit) +
-         ", and " + listOf(victims) + ".";
-}
-
-std::string alsXzSentence(const Step& step) {
-  const CellGroup& a = step.groups.at(0);
-  const CellGroup& b = step.groups.at(1);
-  const std::string x = num(step.x);
-  const unsigned zs = step.digits;
-  const bool one = bitCount(zs) == 1;
-  return "set A, " + cellList(a.cells) + " in " + unitName(a.unit) + " (holding " + digitList(a.digits) +
-         "), and set B, " + cellList(b.cells) + " in " + unitName(b.unit) + " (holding " + digitList(b.digits) +
-         "), each hold one digit more than they have cells; " + x + " cannot be in both, as every " + x +
-         " of A sees every " + x + " of B, so A or B holds all its other digits: " +
-         (one ? digitList(zs) + " is in A or in B, and no cell that sees every " + digitList(zs) +
-                    " of both sets can hold it."
-              : "each of " + digitList(zs) + " is in A or in B, and no cell that sees every place of such a digit " +
-                    "in both sets can hold it.");
-}
-
-std::string forcingSentence(const Step& step) {
-  const std::vector<Branch>& branches = step.branches;
-  if (branches.size() == 1) return branchText(branches.front()) + "; so " + conclusion(step) + ".";
-  std::string s;
-  const Node& first = branches.front().assumption;
-  const bool samePlace = branches.size() == 2 && branches[1].assumption.cell == first.cell &&
-                         branches[1].assumption.digit == first.digit;
-  if (!samePlace) {
-    if (branches[1].assumption.cell == first.cell) {
-      unsigned digits = 0;
-      for (const Branch& b : branches) digits |= 1u << b.assumption.digit;
-      s = cellName(first.cell) + " holds " + digitList(digits, " or ") + "; ";
-    } else {
-      std::vector<std::uint8_t> places;
-      for (const Branch& b : branches) places.push_back(b.assumption.cell);
-      s = num(first.digit) + " goes in " + cellList(places, " or ") +
-          (step.units.empty() ? "" : " in " + unitName(step.units.front())) + "; ";
-    }
-  }
-  std::vector<std::string> each;
-  for (const Branch& b : branches) each.push_back(branchText(b));
-  for (std::size_t i = 0; i < each.size(); ++i) s += (i ? "; " : "") + each[i];
-  return s + "; either way " + conclusion(step) + ".";
+  return fillTemplate(PLAYER_TEXT("{cell1} and {cell2} both hold {digits_or}; {digit} in {unit} goes in {link1} or "
+                                  "{link2}, which see one of them each, so they cannot both be {digit}: one holds "
+                                  "{other} and no cell that sees both can."),
+                      {{"cell1", cellName(step.cells.at(0))},
+                       {"cell2", cellName(step.cells.at(1))},
+                       {"digits_or", digitList(step.digits, orList())},
+                       {"digit", step.x},
+                       {"unit", unitName(step.units.at(0))},
+                       {"link1", cellName(step.cells.at(2))},
+                       {"link2", cellName(step.cells.at(3))},
+                       {"other", digitList(step.digits & ~(1u << step.x))}});
 }
 
 }  // namespace detail

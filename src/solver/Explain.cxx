@@ -2,31 +2,23 @@
 // goes to the fast solution check, which is exact; the steps come from the techniques alone.
 #include "solver/Explain.h"
 
-#include "solver/Describe.h"
-
 #include <cstdio>
 
 #include "core/FastSolver.h"
 #include "core/Rules.h"
+#include "core/Template.h"
 #include "solver/CellSet.h"
+#include "solver/Describe.h"
 
 namespace solver {
 
 using core::conflicts;
 using core::countFast;
 using core::FastCount;
+using core::fillTemplate;
 using core::findGivenClash;
 
 namespace {
-
-std::string cellList(const std::vector<std::uint8_t>& cells) {
-  std::string out;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) out += i + 1 == cells.size() ? " and " : ", ";
-    out += cellName(cells[i]);
-  }
-  return out;
-}
 
 Explanation mistake(std::vector<std::uint8_t> cells, std::string sentence) {
   Explanation e;
@@ -39,7 +31,7 @@ Explanation mistake(std::vector<std::uint8_t> cells, std::string sentence) {
 // Values that cannot be right: Ctrl+E again clears them.
 Explanation wrongValuesMended(Explanation e) {
   e.mendMove.cleared = e.cells;
-  e.mend = e.cells.size() == 1 ? "Ctrl+E again clears it." : "Ctrl+E again clears them.";
+  e.mend = e.cells.size() == 1 ? PLAYER_TEXT("Ctrl+E again clears it.") : PLAYER_TEXT("Ctrl+E again clears them.");
   return e;
 }
 
@@ -48,8 +40,9 @@ Explanation wrongValuesMended(Explanation e) {
 Explanation wrongMarksMended(Explanation e, const Grid& values) {
   for (std::uint8_t cell : e.cells)
     e.mendMove.marked.push_back({cell, core::candidates(values, rowOf(cell), colOf(cell))});
-  e.mend = e.cells.size() == 1 ? "Ctrl+E again gives it back every candidate the values around it allow."
-                               : "Ctrl+E again gives them back every candidate the values around them allow.";
+  e.mend = e.cells.size() == 1
+               ? PLAYER_TEXT("Ctrl+E again gives it back every candidate the values around it allow.")
+               : PLAYER_TEXT("Ctrl+E again gives them back every candidate the values around them allow.");
   return e;
 }
 
@@ -64,20 +57,19 @@ Explanation clashingValues(const Board& board, const Grid& values, bool& found) 
   // Every value Ctrl+E again will clear is named.
   auto valueAt = [&values](int cell) { return values[rowOf(cell)][colOf(cell)]; };
   if (cells.size() == 1) {
-    const int v = valueAt(cells[0]);
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "Mistake: the %d in %s breaks a rule: its row, column or box holds %d twice.", v,
-                  cellName(cells[0]).c_str(), v);
-    return wrongValuesMended(mistake(std::move(cells), text));
+    std::string text = fillTemplate(
+        PLAYER_TEXT("Mistake: the {digit} in {cell} breaks a rule: its row, column or box holds {digit} twice."),
+        {{"digit", valueAt(cells[0])}, {"cell", cellName(cells[0])}});
+    return wrongValuesMended(mistake(std::move(cells), std::move(text)));
   }
-  std::string named;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) named += i + 1 == cells.size() ? " and " : ", ";
-    named += "the " + std::to_string(valueAt(cells[i])) + " in " + cellName(cells[i]);
-  }
-  return wrongValuesMended(mistake(
-      std::move(cells), "Mistake: " + named + " break a rule: each shares its row, column or box with the same value."));
+  std::vector<std::string> named;
+  for (std::uint8_t cell : cells)
+    named.push_back(
+        fillTemplate(PLAYER_TEXT("the {digit} in {cell}"), {{"digit", valueAt(cell)}, {"cell", cellName(cell)}}));
+  std::string text = fillTemplate(
+      PLAYER_TEXT("Mistake: {values} break a rule: each shares its row, column or box with the same value."),
+      {{"values", core::joinList(named, andList())}});
+  return wrongValuesMended(mistake(std::move(cells), std::move(text)));
 }
 
 // The values that leave the puzzle without a solution.
@@ -105,19 +97,17 @@ Explanation wrongValues(const Board& board, const Grid& values, const Grid& give
       if (!board.cells[rowOf(i)][colOf(i)].given && values[rowOf(i)][colOf(i)] != 0)
         cells.push_back(static_cast<std::uint8_t>(i));
     return wrongValuesMended(
-        mistake(std::move(cells), "Mistake: your values together leave the puzzle without a solution."));
+        mistake(std::move(cells), PLAYER_TEXT("Mistake: your values together leave the puzzle without a solution.")));
   }
-  if (cells.size() == 1) {
-    const int v = values[rowOf(cells[0])][colOf(cells[0])];
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "Mistake: the %d in %s cannot be right: with it the puzzle has no solution.", v,
-                  cellName(cells[0]).c_str());
-    return wrongValuesMended(mistake(std::move(cells), text));
-  }
-  const std::string text = "Mistake: the values in " + cellList(cells) +
-                           " cannot be right: with them the puzzle has no solution.";
-  return wrongValuesMended(mistake(std::move(cells), text));
+  std::string text =
+      cells.size() == 1
+          ? fillTemplate(
+                PLAYER_TEXT("Mistake: the {digit} in {cell} cannot be right: with it the puzzle has no solution."),
+                {{"digit", values[rowOf(cells[0])][colOf(cells[0])]}, {"cell", cellName(cells[0])}})
+          : fillTemplate(
+                PLAYER_TEXT("Mistake: the values in {cells} cannot be right: with them the puzzle has no solution."),
+                {{"cells", cellList(cells)}});
+  return wrongValuesMended(mistake(std::move(cells), std::move(text)));
 }
 
 // The marks that leave out every value their cell can take in a solution.
@@ -135,14 +125,16 @@ Explanation wrongMarks(const Board& board, const Grid& values, const HintMask (&
   }
   if (cells.empty())
     return wrongMarksMended(
-        mistake(std::move(marked), "Mistake: your pencil marks together leave the puzzle without a solution."), values);
-  if (cells.size() == 1)
-    return wrongMarksMended(
-        mistake(cells, "Mistake: the pencil marks of " + cellName(cells[0]) + " leave out the value this cell needs."),
+        mistake(std::move(marked),
+                PLAYER_TEXT("Mistake: your pencil marks together leave the puzzle without a solution.")),
         values);
-  return wrongMarksMended(
-      mistake(cells, "Mistake: the pencil marks of " + cellList(cells) + " leave out the values these cells need."),
-      values);
+  std::string text =
+      cells.size() == 1
+          ? fillTemplate(PLAYER_TEXT("Mistake: the pencil marks of {cell} leave out the value this cell needs."),
+                         {{"cell", cellName(cells[0])}})
+          : fillTemplate(PLAYER_TEXT("Mistake: the pencil marks of {cells} leave out the values these cells need."),
+                         {{"cells", cellList(cells)}});
+  return wrongMarksMended(mistake(cells, std::move(text)), values);
 }
 
 // Where reasoning ends: the value of one cell, from `solution`: the game's remembered one, or
@@ -163,19 +155,15 @@ Explanation offer(const Position& position, const Grid& solution, bool unique, b
   const int digit = solution[rowOf(best)][colOf(best)];
   e.step.cells.push_back(static_cast<std::uint8_t>(best));
   e.step.placed.push_back({static_cast<std::uint8_t>(best), static_cast<std::uint8_t>(digit)});
-  char text[240];
-  if (unique)
-    std::snprintf(text, sizeof text,
-                  "No technique of this game finds the next step here. Ctrl+E again puts the "
-                  "solution's %d in %s.",
-                  digit, cellName(best).c_str());
-  else
-    std::snprintf(text, sizeof text,
-                  "From here the puzzle has more than one solution: no reasoning can fill another "
-                  "cell. Ctrl+E again puts %d in %s, from %s.",
-                  digit, cellName(best).c_str(),
-                  remembered ? "the remembered solution" : "a solution found by search");
-  e.sentence = text;
+  const char* form =
+      unique ? PLAYER_TEXT("No technique of this game finds the next step here. Ctrl+E again puts the solution's "
+                           "{digit} in {cell}.")
+      : remembered
+          ? PLAYER_TEXT("From here the puzzle has more than one solution: no reasoning can fill another cell. Ctrl+E "
+                        "again puts {digit} in {cell}, from the remembered solution.")
+          : PLAYER_TEXT("From here the puzzle has more than one solution: no reasoning can fill another cell. Ctrl+E "
+                        "again puts {digit} in {cell}, from a solution found by search.");
+  e.sentence = fillTemplate(form, {{"digit", digit}, {"cell", cellName(best)}});
   return e;
 }
 
@@ -209,10 +197,10 @@ std::optional<Explanation> boardMistake(const Game& game) {
     Explanation e;
     e.kind = ExplainKind::NoSolution;
     e.cells = {static_cast<std::uint8_t>(cellOf(r1, c1)), static_cast<std::uint8_t>(cellOf(r2, c2))};
-    char text[160];
-    std::snprintf(text, sizeof text, "This puzzle has no solution: %s and %s both hold %d.",
-                  cellName(e.cells[0]).c_str(), cellName(e.cells[1]).c_str(), values[r1][c1]);
-    e.sentence = text;
+    e.sentence = fillTemplate(PLAYER_TEXT("This puzzle has no solution: {cell1} and {cell2} both hold {digit}."),
+                              {{"cell1", cellName(e.cells[0])},
+                               {"cell2", cellName(e.cells[1])},
+                               {"digit", values[r1][c1]}});
     return e;
   }
   bool clash = false;
@@ -223,7 +211,7 @@ std::optional<Explanation> boardMistake(const Game& game) {
   if (puzzle.solutions == 0) {
     Explanation e;
     e.kind = ExplainKind::NoSolution;
-    e.sentence = "This puzzle has no solution: its givens cannot all be kept in a full board.";
+    e.sentence = PLAYER_TEXT("This puzzle has no solution: its givens cannot all be kept in a full board.");
     return e;
   }
   if (countFast(values).solutions == 0) return wrongValues(board, values, givens, puzzle);
@@ -248,7 +236,7 @@ Explanation explainNext(const Game& game, const std::atomic<bool>* stop) {
     Explanation e;
     e.kind = ExplainKind::Solved;
     e.position = position;
-    e.sentence = "The board is solved.";
+    e.sentence = PLAYER_TEXT("The board is solved.");
     return e;
   }
   SolverOptions options;
@@ -287,29 +275,50 @@ core::BoardMove moveOf(const Explanation& e) {
   return m;
 }
 
-std::string puzzleGradeText(const Board& board, const std::atomic<bool>* stop) {
+GivensGrade puzzleGrade(const Board& board, const std::atomic<bool>* stop) {
   Grid givens;
   for (int r = 0; r < N; ++r)
     for (int c = 0; c < N; ++c) givens[r][c] = board.cells[r][c].given ? board.cells[r][c].value : 0;
+  GivensGrade out;
   const FastCount count = countFast(givens);
-  if (count.solutions == 0) return "Puzzle grade: none, the puzzle has no solution.";
-  if (count.solutions > 1) return "Puzzle grade: none, the puzzle has more than one solution.";
+  if (count.solutions != 1) {
+    out.kind = count.solutions == 0 ? GivensGrade::Kind::NoSolution : GivensGrade::Kind::SeveralSolutions;
+    return out;
+  }
   SolverOptions options;
   options.unique = true;
   options.stop = stop;
-  const Grade g = grade(positionFromValues(givens), options);
-  if (stop && stop->load()) return "";
-  char text[160];
-  if (!g.solved) {
-    std::snprintf(text, sizeof text, "Puzzle grade: %s: the techniques cannot finish it.",
-                  tierName(g.tier));
-  } else if (g.hardest == Technique::Count) {
-    std::snprintf(text, sizeof text, "Puzzle grade: %s.", tierName(g.tier));
-  } else {
-    std::snprintf(text, sizeof text, "Puzzle grade: %s (%d.%d), hardest step: %s.", tierName(g.tier),
-                  g.score / 10, g.score % 10, techniqueInfo(g.hardest).name);
+  out.grade = grade(positionFromValues(givens), options);
+  out.kind = stop && stop->load() ? GivensGrade::Kind::Stopped : GivensGrade::Kind::Graded;
+  return out;
+}
+
+std::string gradeText(const GivensGrade& value) {
+  const Grade& g = value.grade;
+  switch (value.kind) {
+    case GivensGrade::Kind::NoSolution:
+      return PLAYER_TEXT("Puzzle grade: none, the puzzle has no solution.");
+    case GivensGrade::Kind::SeveralSolutions:
+      return PLAYER_TEXT("Puzzle grade: none, the puzzle has more than one solution.");
+    case GivensGrade::Kind::Stopped:
+      return "";
+    case GivensGrade::Kind::Graded:
+      break;
   }
-  return text;
+  if (!g.solved)
+    return fillTemplate(PLAYER_TEXT("Puzzle grade: {tier}: the techniques cannot finish it."),
+                        {{"tier", tierName(g.tier)}});
+  if (g.hardest == Technique::Count)
+    return fillTemplate(PLAYER_TEXT("Puzzle grade: {tier}."), {{"tier", tierName(g.tier)}});
+  // The score as the rating scale writes it: tenths after a point.
+  char score[16];
+  std::snprintf(score, sizeof score, "%d.%d", g.score / 10, g.score % 10);
+  return fillTemplate(PLAYER_TEXT("Puzzle grade: {tier} ({score}), hardest step: {technique}."),
+                      {{"tier", tierName(g.tier)}, {"score", score}, {"technique", techniqueInfo(g.hardest).name}});
+}
+
+std::string puzzleGradeText(const Board& board, const std::atomic<bool>* stop) {
+  return gradeText(puzzleGrade(board, stop));
 }
 
 }  // namespace solver

@@ -59,9 +59,24 @@ Explanation explainNext(const Game& game, const std::atomic<bool>* stop = nullpt
 // mend. Anything else is an empty move.
 core::BoardMove moveOf(const Explanation& explanation);
 
-// The puzzle's grade, from its givens alone, for the player: "Hard (4.2), hardest step:
-// XY-Wing", or why there is none.
-// Without a text when `stop` asked to end the grading.
+// The puzzle's grade, from its givens alone, as a value: a window may keep it and word it when
+// it shows it.
+struct GivensGrade {
+  enum class Kind : std::uint8_t {
+    Graded,            // `grade` holds it; a puzzle the techniques cannot finish is not solved
+    NoSolution,        // the givens have no solution: no grade
+    SeveralSolutions,  // nor when they have more than one
+    Stopped,           // `stop` asked to end the grading: nothing to tell
+  };
+  Kind kind = Kind::Stopped;
+  Grade grade;
+};
+GivensGrade puzzleGrade(const Board& board, const std::atomic<bool>* stop = nullptr);
+
+// The grade for the player: "Puzzle grade: Hard (4.2), hardest step: XY-Wing.", or why there
+// is none; empty when Stopped.
+std::string gradeText(const GivensGrade& grade);
+// Both at once, for a caller that only shows the line.
 std::string puzzleGradeText(const Board& board, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace solver

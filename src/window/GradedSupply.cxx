@@ -59,6 +59,7 @@ GradedSupply::GradedSupply(GameStore& store, std::function<long()> nextSeed, std
 GradedSupply::~GradedSupply() { stop(); }
 
 void GradedSupply::load() {
+  loaded_ = true;
   for (int level = 0; level < 5; ++level) {
     prepared_[level] = Prepared();
     std::string text;
@@ -82,6 +83,7 @@ void GradedSupply::prepareSoon(int first, int userCount) {
   first_ = first;
   userCount_ = userCount;
   if (level_ >= 0) return;
+  if (!loaded_) load();
   // The level being played first, then the others.
   int level = -1;
   if (!fits(first, userCount)) level = first;
@@ -126,6 +128,7 @@ void GradedSupply::stop() {
 }
 
 bool GradedSupply::take(int level, long seed, int userCount, solver::GradedPuzzle& puzzle, long& usedSeed) {
+  if (!loaded_) load();
   if (!fits(level, userCount) || (seed != 0 && prepared_[level].seed != seed) ||
       !gradedOf(prepared_[level], puzzle))
     return false;

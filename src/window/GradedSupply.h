@@ -30,8 +30,10 @@ class GradedSupply {
   GradedSupply(const GradedSupply&) = delete;
   GradedSupply& operator=(const GradedSupply&) = delete;
 
-  // The prepared puzzles kept in the store, read at the start. A damaged or edited entry
+  // The prepared puzzles kept in the store, read and checked now. A damaged or edited entry
   // (not a full grid that obeys the rules, givens from it, one solution) is made again.
+  // Nothing needs to call it: the first prepareSoon or take reads them when no load did yet,
+  // so that a game restored at start-up leaves them until the window is up.
   void load();
   // Starts making the next missing puzzle on its thread, level `first` first, the user-defined
   // one with `userCount` givens; the event loop takes it in and starts the next.
@@ -39,6 +41,7 @@ class GradedSupply {
   // Stops the making and waits for its thread (quitting, and the destructor).
   void stop();
   bool preparing() const { return level_ >= 0; }
+  // What the supply holds for `level`; nothing before the stored ones were read.
   const Prepared& prepared(int level) const { return prepared_[level]; }
   // A prepared puzzle of `level` that is ready and made for `userCount` givens (level 4).
   bool fits(int level, int userCount) const;
@@ -54,6 +57,7 @@ class GradedSupply {
   std::function<long()> nextSeed_;
   std::function<void()> stored_;
   Prepared prepared_[5];
+  bool loaded_ = false;  // the store's entries were read into prepared_
   std::thread thread_;
   std::atomic<bool> cancel_{false};
   std::atomic<bool> done_{false};

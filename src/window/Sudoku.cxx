@@ -120,7 +120,7 @@ void Sudoku::openSoundSoon() {
 }
 
 Sudoku::~Sudoku() {
-  graded_.stop();
+  stopPreparing();
   grade_.stop();
   clock_.cancel(sound_);
   cancelStoreSoon();
@@ -252,7 +252,7 @@ void Sudoku::quit() {
   work_.finishAll();
   clock_.cancel(&session_);
   session_.finishAnimation();
-  graded_.stop();
+  stopPreparing();
   grade_.stop();
   save_pref_game();
   keepStore();

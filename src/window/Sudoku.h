@@ -171,7 +171,14 @@ class Sudoku : public Fl_Window {
   void loadPrepared() { graded_.load(); }
   // Starts preparing the next missing puzzle, the level being played first.
   void prepareSoon();
-  void stopPreparing() { graded_.stop(); }
+  // prepareSoon a moment after the window is up (kPrepareAfterSeconds): reading sudoku.ini,
+  // checking the puzzles kept in the store and the making's thread would otherwise compete
+  // with the window's first map for the processors. New Puzzle meanwhile still shows a
+  // prepared puzzle at once: the supply reads the store when it is first asked.
+  void prepareAfterStart();
+  static constexpr double kPrepareAfterSeconds = 0.5;
+  // No more making: the one under way is stopped (its thread waited for), none starts later.
+  void stopPreparing();
   bool preparing() const { return graded_.preparing(); }
   const PreparedPuzzle& prepared(int level) const { return graded_.prepared(level); }
   // A graded puzzle of `level` for `then`: the prepared one (when `seed` is 0 or its own) at

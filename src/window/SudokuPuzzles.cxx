@@ -77,6 +77,13 @@ void Sudoku::prepareSoon() {
   graded_.prepareSoon(session_.level, read_userdifIni());
 }
 
+void Sudoku::prepareAfterStart() { clock_.at(&graded_, kPrepareAfterSeconds, [this] { prepareSoon(); }); }
+
+void Sudoku::stopPreparing() {
+  clock_.cancel(&graded_);
+  graded_.stop();
+}
+
 void Sudoku::obtainGraded(int level, long seed,
                           std::function<void(bool made, const solver::GradedPuzzle&, long usedSeed)> then) {
   if (level == 4) userdif_ = read_userdifIni();

@@ -56,19 +56,16 @@ void Sudoku::load_pref_game() {
   updateUserDifStrings();
   set_title();
 
-  // Graded puzzles: the ones made ahead come back first, so a first start can show one.
-  const bool graded = gradedSetting();
-  if (graded) graded_.load();
   if (noGame) {
-    // No game: a new one, and once its givens are shown the follow-ups of a restore.
-    startNewPuzzle(session_.level, graded ? 0 : nextSeed(), false, 0, [this](bool) {
+    // No game: a new one (with graded puzzles on, the one made ahead for the level, if any),
+    // and once its givens are shown the follow-ups of a restore.
+    startNewPuzzle(session_.level, 0, false, 0, [this](bool) {
       session_.whenStill([this] { session_.followUp(GameSession::afterRestore(false, false)); });
     });
   } else {
     showOutcome(restored);
   }
-  // The missing ones are made while the player plays.
-  if (graded) prepareSoon();
+  prepareAfterStart();
 }
 
 std::string Sudoku::storePath() { return prefs_.path(); }

@@ -73,6 +73,8 @@ class Shot:
         m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
         self.width, self.height = int(m.group(1)), int(m.group(2))
         self.pixels = data[m.end():]
+        # The game window's place and size, asked when the shot is first read (Game.shot_geometry).
+        self.geometry = None
 
     def rgb(self, x, y):
         i = 3 * (y * self.width + x)
@@ -303,16 +305,17 @@ class Game:
     # The height of the strip an explanation (Ctrl+E) shows under the board, while it shows.
     strip = 0
 
-    def board_box(self):
+    def board_box(self, geometry=None):
         """(left, top, side) of the board: the largest square under the menu bar (and above
-        the strip of an explanation), centred."""
-        _, _, w, h = self.geometry()
+        the strip of an explanation), centred; in the window's present geometry, or the one
+        given."""
+        _, _, w, h = geometry or self.geometry()
         side = min(w, h - 25 - self.strip)
         return (w - side) // 2, 25 + (h - 25 - self.strip - side) // 2, side
 
-    def cell_point(self, row, col, dx=25, dy=25):
+    def cell_point(self, row, col, dx=25, dy=25, geometry=None):
         """Window coordinates of a point inside a cell, given at the 50-pixel size."""
-        left, top, side = self.board_box()
+        left, top, side = self.board_box(geometry)
         x, y = cell_origin(row, col)
         s = side / 480.0
         return int(left + (x + dx) * s), int(top + (y - 25 + dy) * s)
@@ -332,17 +335,40 @@ class Game:
         return 36 + 21 * index
 
     def open_menu(self, title):
+        """Pulls down a menu with the mouse and waits until it is drawn; returns the
+        windows the menu opened (the toolkit's menus are windows of their own)."""
+        before = self.visible_windows()
         self.click(self.MENU_TITLE_X[title], 12)
-        time.sleep(0.2)
+        menus = wait_for(lambda: [w for w in self.visible_windows() if w not in before],
+                         timeout=self.dialog_timeout, what="the %s menu" % title)
+        # Drawn: two shots a moment apart show the pulled-down list the same, and not as a
+        # bare background.
+        box = max((self.geometry(w) for w in menus), key=lambda g: g[2] * g[3])
+        last = [None]
+
+        def drawn():
+            now = self.shot().region(*box)
+            steady = now == last[0] and len(set(now)) > 1
+            last[0] = now
+            return steady
+        wait_for(drawn, timeout=self.dialog_timeout, interval=0.05, what="the %s menu drawn" % title)
+        return menus
+
+    def close_menu(self, menus):
+        """Waits until the windows of a pulled-down menu are gone."""
+        wait_for(lambda: not [w for w in menus if w in self.visible_windows()],
+                 timeout=self.dialog_timeout, what="the menu to close")
 
     def pick(self, title, index):
-        """Picks entry `index` (0 = first) of a pulled-down menu with the mouse."""
-        self.open_menu(title)
+        """Picks entry `index` (0 = first) of a pulled-down menu with the mouse; returns once
+        the menu has closed, which the toolkit does before it runs the entry's command."""
+        menus = self.open_menu(title)
         self.click(self.MENU_TITLE_X[title] + 10, self.menu_entry_y(index))
+        self.close_menu(menus)
 
     def menu_marks(self, title, count):
         """Which of the first `count` entries of a menu carry a check or radio mark."""
-        self.open_menu(title)
+        menus = self.open_menu(title)
         shot = self.shot()
         marks = []
         for i in range(count):
@@ -351,6 +377,7 @@ class Game:
                        if sum(self.window_rgb(shot, cx + dx, cy + dy)) < 200)
             marks.append(dark >= 4)
         self.key("Escape")
+        self.close_menu(menus)
         return marks
 
     # ---- dialogs ----
@@ -422,19 +449,28 @@ class Game:
             s.save_png(keep_as, (x, y, w, h))
         return s
 
+    def shot_geometry(self, shot):
+        """The game window's geometry for reading `shot`: asked once per shot (a read of
+        every cell would otherwise ask the X server twice per cell)."""
+        if shot.geometry is None:
+            shot.geometry = self.geometry()
+        return shot.geometry
+
     def window_rgb(self, shot, x, y):
-        wx, wy, _, _ = self.geometry()
+        wx, wy, _, _ = self.shot_geometry(shot)
         return shot.rgb(wx + x, wy + y)
 
     def cell_rgb(self, row, col, shot=None):
         """Background colour of a cell, read from the band just inside its border, outside
         the focus highlight and away from the digits."""
         shot = shot or self.shot()
-        return self.window_rgb(shot, *self.cell_point(row, col, dx=3, dy=25))
+        geometry = self.shot_geometry(shot)
+        return self.window_rgb(shot, *self.cell_point(row, col, dx=3, dy=25, geometry=geometry))
 
     def cell_pixels(self, row, col, shot, dx, dy, w, h):
-        x, y = self.cell_point(row, col, dx, dy)
-        wx, wy, _, _ = self.geometry()
+        geometry = self.shot_geometry(shot)
+        x, y = self.cell_point(row, col, dx, dy, geometry=geometry)
+        wx, wy, _, _ = geometry
         return shot.region(wx + x, wy + y, w, h)
 
     def close_box(self, window=None):

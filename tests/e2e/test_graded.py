@@ -1,12 +1,20 @@
 """Graded puzzles (sudoku.ini [user] Graded=1) as a player meets them: the next puzzle of the
 level is ready, New Puzzle shows it at once, and it has exactly one solution."""
 
+import subprocess
 import time
 import unittest
 
-from harness import FL_GRAY, Game, GameTest, wait_for
+from harness import CORE, FL_GRAY, Game, GameTest, board_prefs, wait_for
 
 INI = "[user]\nGraded=1\n"
+
+# An Easy puzzle made ahead as the store keeps it ("seed count puzzle solution"), and an entry
+# that is no puzzle: its givens have many solutions.
+EASY = ("1000 0 21..7.5..584361.2.39.4..61.143.829..729...186..871.243.72..3.65.3.296471..1.5..92 "
+        "216978534584361729397425618143682957729534186658719243972143865835296471461857392")
+SOLVED = "976814532182653947435972681364798215719325468528146793653289174291437856847561329"
+DAMAGED = "5 0 " + "." * 81 + " " + SOLVED
 
 
 def givens(g):
@@ -44,6 +52,33 @@ class Graded(GameTest):
             out = g.stdout()
             self.assertIn("Solution [1]", out)
             self.assertNotIn("Solution [2]", out)
+            self.assertEqual(g.quit(), 0)
+
+    def test_puzzles_kept_from_the_last_evening_after_a_restored_game(self):
+        # A game in progress comes back; the Easy puzzle made ahead last time is shown at once
+        # by the first New Puzzle, and the damaged Medium one is made again.
+        store = board_prefs("".join(d if i % 2 == 0 else "." for i, d in enumerate(SOLVED)),
+                            solution=SOLVED)
+        store.update(hassound=0, difficulty=0, graded0=EASY, graded1=DAMAGED)
+        with Game(prefs=store, ini=INI) as g:
+            before = g.visible_windows()
+            g.key("ctrl+n")
+            g.dismiss(before, "the new-puzzle question")
+            time.sleep(0.3)
+            self.assertEqual(g.visible_windows(), before)
+            shot = g.shot()
+            kept = EASY.split()
+            shown = "".join(kept[3][9 * r + c] if g.cell_rgb(r, c, shot) == g.colour(FL_GRAY) else "."
+                            for r in range(9) for c in range(9))
+            self.assertEqual(shown, kept[2])
+            wait_for(lambda: g.prefs().get("graded1", DAMAGED) != DAMAGED, timeout=60,
+                     interval=0.2, what="the Medium puzzle made again")
+            _, count, puzzle, solution = g.prefs()["graded1"].split()
+            self.assertEqual(count, "0")
+            self.assertTrue(all(p in (".", s) for p, s in zip(puzzle, solution)))
+            out = subprocess.run([CORE, "count", puzzle], capture_output=True, text=True,
+                                 timeout=60).stdout
+            self.assertIn("solutions: 1\n", out)
             self.assertEqual(g.quit(), 0)
 
     def test_the_setting_off_leaves_the_store_as_it_was(self):

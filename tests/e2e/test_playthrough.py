@@ -1,9 +1,11 @@
 """A whole evening with the game, as a player spends it: every menu entry is picked at least
 once with the mouse on the menu bar, in an order that makes sense, and the board is read back
-from the screen (pixel colours at the cells) and from the files the game writes."""
+from the screen (pixel colours at the cells) and from the files the game writes.
+
+Nothing is read on a guess of how long the game takes: each reading waits until the screen
+shows what the last input asked for and holds still, or until a deadline."""
 
 import os
-import time
 import unittest
 
 from harness import (FL_CYAN, FL_DARK_YELLOW, FL_GRAY, FL_GREEN, FL_LIGHT3, FL_MAGENTA, Game,
@@ -28,9 +30,50 @@ class Playthrough(GameTest):
     def count(self, grid, index):
         return sum(row.count(index) for row in grid)
 
-    def user_cells(self, g):
-        grid = self.colours(g)
+    def settled(self, g, ready, what, timeout=10):
+        """The board's colours once `ready(grid)` holds and two readings a moment apart agree:
+        the game has drawn what it was asked to, all of it."""
+        last = [None]
+
+        def check():
+            grid = self.colours(g)
+            done = grid == last[0] and ready(grid)
+            last[0] = grid
+            return grid if done else None
+        try:
+            return wait_for(check, timeout=timeout, interval=0.05, what=what)
+        except AssertionError:
+            raise AssertionError("timed out waiting for %s; the board last read (toolkit colours):\n%s"
+                                 % (what, "\n".join(" ".join("%4s" % c for c in row) for row in last[0])))
+
+    @staticmethod
+    def drawn(grid):
+        """Every cell shows one of the colours the game gives cells."""
+        return None not in sum(grid, [])
+
+    def counted(self, g, index, number, what):
+        """The board once it shows `number` cells of colour `index`."""
+        return self.settled(g, lambda grid: self.count(grid, index) == number, what)
+
+    @staticmethod
+    def user_cells(grid):
         return [(r, c) for r in range(9) for c in range(9) if grid[r][c] == FL_LIGHT3]
+
+    def wait_title(self, g, title):
+        wait_for(lambda: g.title() == title, what="the title " + title)
+
+    def written(self, name, first_line):
+        """A file the game writes, once it is there: the game writes each one whole under
+        another name and renames it."""
+        def read():
+            try:
+                with open(name) as f:
+                    return f.read()
+            except FileNotFoundError:
+                return None
+        text = wait_for(read, what=name)
+        self.assertEqual(text.splitlines(True)[0], first_line)
+        return text
 
     def pick_and_dismiss(self, g, title, index, what):
         before = g.visible_windows()
@@ -44,9 +87,11 @@ class Playthrough(GameTest):
         with Game(prefs={"hassound": 0}) as g:
             work = g.workdir
             # ---- a new puzzle, pencil marks and the automatic settings ----
+            first = self.settled(g, self.drawn, "the first puzzle")
             self.pick_and_dismiss(g, GAME, 0, "the question before a new puzzle")
             self.assertEqual(g.title(), "Sudoku - Easy")
-            empty = self.user_cells(g)
+            grid = self.settled(g, lambda grid: self.drawn(grid) and grid != first, "the new puzzle")
+            empty = self.user_cells(grid)
             self.assertEqual(len(empty), 31)
             g.click_cell(*empty[0])
             g.key("shift+1", "shift+2")
@@ -64,37 +109,36 @@ class Playthrough(GameTest):
             g.pick(FUNCTIONS, 0)  # Hints
             g.pick(FUNCTIONS, 2)  # Update Hints from this cell (an empty one: nothing)
             g.pick(FUNCTIONS, 3)  # Show unique hints
-            marked = self.count(self.colours(g), FL_CYAN)
-            self.assertGreater(marked, 0)
+            marked = self.count(self.settled(g, lambda grid: self.count(grid, FL_CYAN) > 0,
+                                             "the unique hints"), FL_CYAN)
             g.pick(FUNCTIONS, 4)  # Promote unique to values
-            after = self.colours(g)
-            self.assertEqual(self.count(after, FL_CYAN), 0)
+            after = self.counted(g, FL_CYAN, 0, "the promotion")
             # Promoted cells stay user cells, unless the promotion solved an easy puzzle.
             self.assertIn((self.count(after, FL_LIGHT3), self.count(after, FL_GREEN)),
                           ((31, 0), (0, 81)))
             g.key("ctrl+z")  # the promotion, undone: the marks are back
-            self.assertEqual(self.count(self.colours(g), FL_CYAN), marked)
+            self.counted(g, FL_CYAN, marked, "the unique hints back")
 
             # ---- highlights, check, spoil and undo, solution, restart ----
-            grid = self.colours(g)
+            grid = self.settled(g, self.drawn, "the board")
             g.click_cell(*[(r, c) for r in range(9) for c in range(9) if grid[r][c] == FL_GRAY][0])
             g.pick(FUNCTIONS, 6)  # Show this value, from a given
-            self.assertGreater(self.count(self.colours(g), FL_MAGENTA), 0)
+            self.settled(g, lambda grid: self.count(grid, FL_MAGENTA) > 0, "the value shown")
             g.pick(FUNCTIONS, 7)  # Remove background colors
-            self.assertEqual(self.count(self.colours(g), FL_MAGENTA), 0)
-            self.assertEqual(self.count(self.colours(g), FL_CYAN), 0)
+            grid = self.counted(g, FL_MAGENTA, 0, "the colours removed")
+            self.assertEqual(self.count(grid, FL_CYAN), 0)
             g.pick(GAME, 1)  # Check Game
-            spoilable = self.user_cells(g)
+            spoilable = self.user_cells(self.settled(g, self.drawn, "the check"))
             g.pick(FUNCTIONS, 8)  # Help me: spoil a cell
-            self.assertEqual(self.count(self.colours(g), FL_GREEN), 1)
+            self.counted(g, FL_GREEN, 1, "the spoilt cell")
             g.key("ctrl+z")  # undone
-            self.assertEqual(self.count(self.colours(g), FL_GREEN), 0)
-            self.assertEqual(self.user_cells(g), spoilable)
+            grid = self.counted(g, FL_GREEN, 0, "the spoil undone")
+            self.assertEqual(self.user_cells(grid), spoilable)
             g.pick(GAME, 3)  # Show solution
-            self.assertEqual(self.count(self.colours(g), FL_DARK_YELLOW), 31)
+            self.counted(g, FL_DARK_YELLOW, 31, "the solution")
             g.pick(GAME, 2)  # Restart Game
-            self.assertEqual(self.count(self.colours(g), FL_LIGHT3), 31)
-            self.assertEqual(self.count(self.colours(g), FL_GRAY), 50)
+            grid = self.counted(g, FL_LIGHT3, 31, "the restart")
+            self.assertEqual(self.count(grid, FL_GRAY), 50)
 
             # ---- the levels ----
             for index, title, givens in ((1, "Sudoku - Medium", 40), (2, "Sudoku - Hard", 30),
@@ -102,13 +146,13 @@ class Playthrough(GameTest):
                                          (4, "Sudoku - User defined difficulty(28)", 28),
                                          (0, "Sudoku - Easy", 50)):
                 g.pick(LEVELS, index)
-                wait_for(lambda: g.title() == title, what=title)
-                self.assertEqual(self.count(self.colours(g), FL_GRAY), givens, title)
+                self.wait_title(g, title)
+                self.counted(g, FL_GRAY, givens, title)
 
             # ---- a puzzle of one's own: count it, promote and degrade a cell ----
             self.pick_and_answer(g, GAME, 4, PUZZLE)  # Input Puzzle
             givens = sum(ch != "." for ch in PUZZLE)
-            self.assertEqual(g.title(), "Sudoku - !!Imported(%d)!!" % givens)
+            self.wait_title(g, "Sudoku - !!Imported(%d)!!" % givens)
             self.pick_and_dismiss(g, UNIQUE, 0, "the count's result")  # Calculate
             self.assertIn("Solution [1] checks:", g.stdout())
             g.pick(UNIQUE, 3)  # Auto check number of solutions
@@ -116,10 +160,10 @@ class Playthrough(GameTest):
             g.click_cell(*divmod(first, 9))
             g.key(SOLUTION[first])
             self.pick_and_dismiss(g, UNIQUE, 1, "the count after promoting")  # Promote cell
-            self.assertEqual(g.title(), "Sudoku - !!Imported(%d)!!" % (givens + 1))
+            self.wait_title(g, "Sudoku - !!Imported(%d)!!" % (givens + 1))
             g.click_cell(0, 0)
             self.pick_and_dismiss(g, UNIQUE, 2, "the count after degrading")  # Degrade
-            self.assertEqual(g.title(), "Sudoku - !!Imported(%d)!!" % givens)
+            self.wait_title(g, "Sudoku - !!Imported(%d)!!" % givens)
             g.click_cell(0, 0)
             g.key("9")
 
@@ -135,8 +179,7 @@ class Playthrough(GameTest):
             for first_line, index in kinds:
                 name = os.path.join(work, "print-%d.txt" % index)
                 self.pick_and_answer(g, GAME, index, name)
-                with open(name) as f:
-                    self.assertEqual(f.readline(), first_line)
+                self.written(name, first_line)
             with open(game_file) as f:
                 saved = f.read().splitlines()
             self.assertEqual(saved[1], "0,0:9")  # the degraded cell, filled in by the player
@@ -144,20 +187,24 @@ class Playthrough(GameTest):
             # ---- sound, help, quit, and the game as it was at the next start ----
             g.pick(SETTINGS, 0)  # Has Sound on
             g.pick(SETTINGS, 0)  # and off
+            # The board as it goes into the store, read before the help covers it.
+            kept = self.settled(g, self.drawn, "the board")
+            title = g.title()
             windows = g.visible_windows()
             g.pick(HELP, 0)  # About Sudoku
             help_window = g.new_window(windows, "the help")
             self.assertEqual(g.title(help_window), "Sudoku Help")
-            # No window manager places it: out of the way of the menu bar.
+            # No window manager places it, and it opens over the game: out of the way of the
+            # menu bar, before the menu is clicked.
             g.xdotool("windowmove", "--sync", help_window, 700, 300, check=False)
-            kept = self.colours(g)
-            title = g.title()
+            wait_for(lambda: g.geometry(help_window)[:2] == (700, 300), what="the help moved")
             g.focus()
             g.pick(GAME, 11)  # Quit, with the help still open
+            # The store is written before the game ends.
             self.assertEqual(g.wait_exit(10), 0)
             g.start()
-            self.assertEqual(g.title(), title)
-            self.assertEqual(self.colours(g), kept)
+            self.wait_title(g, title)
+            self.assertEqual(self.settled(g, lambda grid: grid == kept, "the board kept"), kept)
             self.assertEqual(g.menu_marks(UNIQUE, 4)[3], True)
             g.quit()
             p = g.prefs()

@@ -148,7 +148,9 @@ TEST(Explain, SeveralSolutionsGetNoUniquenessStepAndEndWithAnOffer) {
                   std::string::npos)
             << e.sentence;
         ASSERT_EQ(e.step.placed.size(), 1u);
-        if (remembered) EXPECT_EQ(e.step.placed[0].digit, kSolution[e.step.placed[0].cell] - '0');
+        if (remembered) {
+          EXPECT_EQ(e.step.placed[0].digit, kSolution[e.step.placed[0].cell] - '0');
+        }
       } else {
         EXPECT_FALSE(solver::techniqueInfo(e.step.technique).needsUnique) << e.sentence;
       }
@@ -167,6 +169,50 @@ TEST(Explain, TheGradeOfThePuzzleComesFromItsGivens) {
             "Puzzle grade: none, the puzzle has more than one solution.");
   EXPECT_EQ(solver::puzzleGradeText(board("11" + std::string(79, '.'))),
             "Puzzle grade: none, the puzzle has no solution.");
+}
+
+TEST(Explain, TheGradeIsAValueWordedByOneRenderer) {
+  using Kind = solver::GivensGrade::Kind;
+  const solver::GivensGrade rated = solver::puzzleGrade(board(kPuzzle));
+  EXPECT_EQ(rated.kind, Kind::Graded);
+  EXPECT_EQ(rated.grade.tier, solver::Tier::Hard);
+  EXPECT_EQ(rated.grade.score, 32);
+  EXPECT_EQ(rated.grade.hardest, solver::Technique::XWing);
+  // A full board needs no step; a grading asked to stop says nothing.
+  const solver::GivensGrade full = solver::puzzleGrade(board(kSolution));
+  EXPECT_EQ(full.kind, Kind::Graded);
+  EXPECT_EQ(full.grade.hardest, solver::Technique::Count);
+  const std::atomic<bool> stop{true};
+  EXPECT_EQ(solver::puzzleGrade(board(kPuzzle), &stop).kind, Kind::Stopped);
+
+  auto value = [](Kind kind, solver::Tier tier, int score, solver::Technique hardest, bool solved) {
+    solver::GivensGrade g;
+    g.kind = kind;
+    g.grade.tier = tier;
+    g.grade.score = score;
+    g.grade.hardest = hardest;
+    g.grade.solved = solved;
+    return g;
+  };
+  using solver::Technique;
+  using solver::Tier;
+  const struct {
+    solver::GivensGrade grade;
+    const char* text;
+  } cases[] = {
+      {rated, "Puzzle grade: Hard (3.2), hardest step: X-Wing."},
+      {full, "Puzzle grade: Easy."},
+      {value(Kind::Graded, Tier::Extreme, 107, Technique::NestedForcingChain, true),
+       "Puzzle grade: Extreme (10.7), hardest step: Nested Forcing Chain."},
+      {value(Kind::Graded, Tier::Beyond, solver::kStuckScore, Technique::Count, false),
+       "Puzzle grade: Beyond Impossible: the techniques cannot finish it."},
+      {value(Kind::NoSolution, Tier::Easy, 0, Technique::Count, false),
+       "Puzzle grade: none, the puzzle has no solution."},
+      {value(Kind::SeveralSolutions, Tier::Easy, 0, Technique::Count, false),
+       "Puzzle grade: none, the puzzle has more than one solution."},
+      {value(Kind::Stopped, Tier::Hard, 32, Technique::XWing, true), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(solver::gradeText(c.grade), c.text);
 }
 
 }  // namespace

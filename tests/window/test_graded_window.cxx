@@ -5,6 +5,7 @@
 
 #include <FL/Fl.H>
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/FastSolver.h"
@@ -50,6 +51,26 @@ class GradedWindow : public GameTest {
       EXPECT_TRUE(g.solved);
       EXPECT_EQ(static_cast<int>(g.tier), level);
     }
+  }
+  // Makes a graded puzzle of `level` and keeps it in the store as the one made ahead for the
+  // level, as a game that quit would have left it; returns its givens as 81 characters.
+  static std::string storePrepared(int level, long seed, int count) {
+    const solver::GradedPuzzle made = solver::generateGraded(seed, level, count);
+    std::string puzzle, solution;
+    for (int i = 0; i < 81; ++i) {
+      solution += static_cast<char>('0' + made.solution[i / 9][i % 9]);
+      puzzle += made.given[i / 9][i % 9] ? solution.back() : '.';
+    }
+    Sudoku::prefs_.set(("graded" + std::to_string(level)).c_str(),
+                       std::to_string(seed) + " " + std::to_string(count) + " " + puzzle + " " + solution);
+    return puzzle;
+  }
+  // A game in progress in the store, so that a start restores it instead of showing a puzzle.
+  void storeGame() {
+    const std::string solution = "976814532182653947435972681364798215719325468528146793653289174291437856847561329";
+    std::string puzzle = solution;
+    for (std::size_t i = 1; i < 81; i += 2) puzzle[i] = '.';
+    storeBoard(puzzle, solution);
   }
   // Turns the event loop until `done` or the time is up.
   template <class F>
@@ -121,14 +142,8 @@ TEST_F(GradedWindow, TheNextPuzzleIsMadeAheadKeptInTheStoreAndShownAtOnce) {
 // New Puzzle makes one with the count the menu and the title name.
 TEST_F(GradedWindow, APreparedUserPuzzleOfAnotherCountIsNotShown) {
   Sudoku::prefs_.set("difficulty", 4);
-  const solver::GradedPuzzle made = solver::generateGraded(77, 4, 30);
-  ASSERT_EQ(made.givens, 30);
-  std::string puzzle, solution;
-  for (int i = 0; i < 81; ++i) {
-    solution += static_cast<char>('0' + made.solution[i / 9][i % 9]);
-    puzzle += made.given[i / 9][i % 9] ? solution.back() : '.';
-  }
-  Sudoku::prefs_.set("graded4", "77 30 " + puzzle + " " + solution);
+  const std::string puzzle = storePrepared(4, 77, 30);
+  ASSERT_EQ(std::count(puzzle.begin(), puzzle.end(), '.'), 81 - 30);
   rebuild();
   game->loadPrepared();
   ASSERT_TRUE(game->prepared(4).ready);
@@ -151,6 +166,46 @@ TEST_F(GradedWindow, ADamagedPreparedPuzzleIsMadeAgain) {
   rebuild();
   game->loadPrepared();
   EXPECT_FALSE(game->prepared(0).ready);
+}
+
+// A restored game leaves the puzzles made ahead alone until the window is up; a player who
+// asks for a new puzzle before that still gets the one kept for the level at once.
+TEST_F(GradedWindow, APreparedPuzzleKeptBeforeTheStartIsShownAtOnceByTheFirstNewPuzzle) {
+  Sudoku::prefs_.set("difficulty", 2);
+  storeGame();
+  const std::string kept = storePrepared(2, 4711, 0);
+  rebuild();
+  game->load_pref_game();
+  ASSERT_FALSE(game->preparing());
+  answers.choices = {1};
+  const auto started = std::chrono::steady_clock::now();
+  Sudoku::new_cb(game->menubar(), nullptr);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 0.5);
+  EXPECT_EQ(givensText(), kept);
+  EXPECT_FALSE(Sudoku::prefs_.entryExists("graded2"));
+  EXPECT_TRUE(game->preparing());  // its successor
+}
+
+// After a start with a game to restore, the making waits for the window; then a damaged entry
+// is made again like a missing one, and the ones kept whole are not made again.
+TEST_F(GradedWindow, AfterTheStartADamagedPreparedPuzzleIsMadeAgain) {
+  Sudoku::prefs_.set("difficulty", 0);
+  storeGame();
+  const std::string kept = storePrepared(0, 4711, 0);
+  const std::string damaged = std::string("5 0 ") + std::string(81, '.') + " " +
+                              "976814532182653947435972681364798215719325468528146793653289174291437856847561329";
+  Sudoku::prefs_.set("graded1", damaged);
+  rebuild();
+  game->load_pref_game();
+  // Nothing runs on a thread while the window maps.
+  EXPECT_FALSE(game->preparing());
+  ASSERT_TRUE(pumpUntil([this] { return game->prepared(1).ready; }, 60));
+  std::string text;
+  ASSERT_TRUE(Sudoku::prefs_.get("graded1", text, ""));
+  EXPECT_NE(text, damaged);
+  EXPECT_EQ(text, std::to_string(game->prepared(1).seed) + " 0 " + game->prepared(1).puzzle + " " +
+                      game->prepared(1).solution);
+  EXPECT_EQ(game->prepared(0).puzzle, kept);
 }
 
 // Graded puzzles have the givens their grade needs: the four graded levels go by name, and the
