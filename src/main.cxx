@@ -4,16 +4,12 @@
 #include "platform/SafeFile.h"
 #include "platform/Signals.h"
 #include "window/Dialogs.h"
+#include "window/Text.h"
 
 #include <FL/Fl.H>
 
 #include <cstdio>
 
-namespace {
-constexpr const char* kAlreadyOpen =
-    "Sudoku is already open: the game in progress belongs to the copy that is running.\n"
-    "Only one copy can keep a game in %s at a time.\n";
-}  // namespace
 
 int main(int argc, char** argv) {
   // Before the tone player opens its device in the game's constructor.
@@ -25,9 +21,9 @@ int main(int argc, char** argv) {
   platform::FileLock running(store + ".running", false);
   if (running.heldElsewhere()) {
     Sudoku::prefs_.neverWrite();
-    std::fprintf(stderr, kAlreadyOpen, store.c_str());
+    std::fputs(core::fillTemplate(text::alreadyOpen(), {{"file", store}}).c_str(), stderr);
     Fl::args(argc, argv);
-    ui::message(kAlreadyOpen, ui::shortName(store).c_str());
+    ui::message("%s", core::fillTemplate(text::alreadyOpen(), {{"file", ui::shortName(store)}}).c_str());
     return 1;
   }
   Sudoku game;

@@ -59,6 +59,9 @@ struct Outcome {
 
 class GameSession {
  public:
+  // `seed` starts the game's random numbers (each new puzzle seeds them again).
+  explicit GameSession(long seed = 0) : rng(seed) {}
+
   // ---- the state, each part with who owns and keeps it ----
   // The board, the remembered solution and the two flags; kept in the store by the window.
   core::Game model;
@@ -70,7 +73,7 @@ class GameSession {
   Settings settings;
   // The game's random numbers: seeded by every new puzzle, which draws from it, and then
   // drawn from by "Help me: spoil a cell", so spoils follow on from the puzzle's draws.
-  core::Rng rng{0};
+  core::Rng rng;
 
   // ---- busy: a change shown step by step, or work the player waits for ----
   // A change shown step by step (a new puzzle's givens appearing, a solved board turning
@@ -233,6 +236,12 @@ class GameSession {
   Outcome restoreGame(const StoreGet& get, bool& noGame, bool& hintsRestored);
   // Runs `f` once the running animation has ended, or now.
   void whenStill(std::function<void()> f);
+  // The store held no game and a new puzzle was started in its place: once its givens are
+  // shown, the follow-ups of a restore.
+  void finishRestore();
+  // Switches one setting with the ones the rule switches with it; returns the settings as
+  // they were.
+  Settings changeSetting(Setting which, int on);
   // Writes the kept flags `kept` names, and the settings, with `set(key, value)`.
   void keep(unsigned kept, const std::function<void(const char*, int)>& set) const;
   // Every user cell emptied, cell by cell with a tone, then afterRestart.

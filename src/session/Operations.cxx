@@ -208,6 +208,16 @@ Outcome GameSession::restoreGame(const StoreGet& get, bool& noGame, bool& hintsR
   return o;
 }
 
+void GameSession::finishRestore() {
+  whenStill([this] { followUp(afterRestore(false, false)); });
+}
+
+Settings GameSession::changeSetting(Setting which, int on) {
+  const Settings before = settings;
+  settings = withSetting(before, which, on);
+  return before;
+}
+
 void GameSession::keep(unsigned kept, const std::function<void(const char*, int)>& set) const {
   if (kept & Outcome::kImported) set("imported", model.imported);
   if (kept & Outcome::kHasSolution) set("hassolution", model.hasSolution);

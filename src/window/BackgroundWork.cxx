@@ -102,7 +102,9 @@ void BackgroundWork::keepPolling() {
     clock_.cancel(this);
     return;
   }
-  if (!clock_.pending(this)) clock_.at(this, kPollSeconds, [this] { poll(); });
+  if (clock_.pending(this)) return;
+  const bool waitedFor = std::any_of(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->job.foreground; });
+  clock_.at(this, waitedFor ? kPollSeconds : kBackgroundPollSeconds, [this] { poll(); });
 }
 
 void BackgroundWork::settle() {

@@ -22,6 +22,8 @@ class BackgroundWork {
   // the player waits on at once, a count (which the player asked to take its time) after a
   // second. A job that ends within kQuickSeconds is one a key typed behind it waits for.
   static constexpr double kPollSeconds = 0.01;
+  // Work nobody waits for (the grade, the puzzles made ahead) is looked at less often.
+  static constexpr double kBackgroundPollSeconds = 0.1;
   static constexpr double kQuickSeconds = 0.1;
   static constexpr double kSearchProgressAfterSeconds = 0.1;
   static constexpr double kProgressAfterSeconds = 1.0;

@@ -52,8 +52,6 @@ enum class Command {
   ExplainNext,
   Undo,
   Redo,
-  StripPageUp,
-  StripPageDown,
   StayOpen,
 };
 
@@ -77,9 +75,9 @@ struct CommandRow {
 };
 
 // When the window looks a key up: first of all, before the explanation's own handling of
-// keys; while the explanation's strip shows, before a key takes the explanation away; or
+// keys (its strip's Page Up and Down, and the keys that end explaining, are its own); or
 // once no widget and no menu entry has taken the key as a shortcut.
-enum class KeyStage { First, StripOpen, Shortcut };
+enum class KeyStage { First, Shortcut };
 
 // A key of the window: `key` with every modifier of `needs` held and none of `refuses`.
 struct KeyRow {

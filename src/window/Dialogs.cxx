@@ -1,5 +1,6 @@
 // Dialog module: formats the texts and hands them to the installed handler or the toolkit.
 #include "window/Dialogs.h"
+#include "window/Text.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
@@ -17,6 +18,13 @@
 
 namespace ui {
 namespace {
+
+// Seconds as the progress shows them: whole, rounded.
+std::string wholeSeconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", seconds);
+  return text;
+}
 DialogHandler* g_handler = nullptr;
 
 // The window of a long count, made at its first use and kept hidden between counts.
@@ -25,7 +33,7 @@ class CountWindow : public Fl_Window {
   CountWindow() : Fl_Window(320, 110, "Sudoku") {
     text_ = new Fl_Box(10, 10, 300, 55);
     text_->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
-    button_ = new Fl_Button(220, 72, 90, 28, "Cancel");
+    button_ = new Fl_Button(220, 72, 90, 28, text::cancel());
     button_->shortcut(FL_Escape);
     button_->callback(cancelCb, this);
     end();
@@ -56,10 +64,8 @@ class CountWindow : public Fl_Window {
       const size_t left = std::strlen(d) - 1;
       if (left > 0 && left % 3 == 0) grouped += ',';
     }
-    char line[128];
-    std::snprintf(line, sizeof line, "Counting solutions\u2026\n%.0f s, %s checks so far", seconds,
-                  grouped.c_str());
-    return display(line);
+    return display(core::fillTemplate(text::countProgress(), {{"seconds", wholeSeconds(seconds)}, {"checks", grouped}})
+                       .c_str());
   }
 
   // The window with `text`, shown if it is not; true once the player has cancelled.
@@ -82,12 +88,11 @@ class CountWindow : public Fl_Window {
 };
 CountWindow* g_count = nullptr;
 
-// The progress window for work that counts nothing: what it is doing and for how long.
-bool workProgress(const char* doing, double seconds) {
+// The progress window for work that counts nothing: what it is doing (`form`, with the place
+// {seconds}) and for how long.
+bool workProgress(const char* form, double seconds) {
   if (!g_count) g_count = new CountWindow();
-  char line[96];
-  std::snprintf(line, sizeof line, "%s\u2026\n%.0f s so far", doing, seconds);
-  return g_count->display(line);
+  return g_count->display(core::fillTemplate(form, {{"seconds", wholeSeconds(seconds)}}).c_str());
 }
 
 std::string vformat(const char* format, va_list args) {
@@ -210,7 +215,7 @@ void countProgressDone() {
 
 bool makeProgress(double seconds) {
   if (g_handler) return g_handler->makeProgress(seconds);
-  return workProgress("Making a puzzle", seconds);
+  return workProgress(text::makeProgress(), seconds);
 }
 
 void makeProgressDone() {
@@ -220,7 +225,7 @@ void makeProgressDone() {
 
 bool searchProgress(double seconds) {
   if (g_handler) return g_handler->searchProgress(seconds);
-  return workProgress("Looking for the next step", seconds);
+  return workProgress(text::searchProgress(), seconds);
 }
 
 void searchProgressDone() {

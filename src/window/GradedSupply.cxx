@@ -1,20 +1,15 @@
-// Graded puzzles made ahead: the thread, the poll from the event loop, and the store's entries.
+// Graded puzzles made ahead: the job that makes them, and the store's entries.
 #include "window/GradedSupply.h"
 
-#include <FL/Fl.H>
-
 #include <cstdio>
+#include <memory>
 #include <sstream>
 
 #include "core/Board.h"
 #include "core/FastSolver.h"
+#include "window/BackgroundWork.h"
 
 namespace {
-// How often the loop looks at a puzzle being made.
-constexpr double kPollSeconds = 0.2;
-
-void pollCb(void* supply) { static_cast<GradedSupply*>(supply)->poll(); }
-
 std::string keyOf(int level) { return "graded" + std::to_string(level); }
 
 // The store's text of a prepared puzzle: "seed count puzzle solution".
@@ -53,8 +48,9 @@ bool gradedOf(const GradedSupply::Prepared& p, solver::GradedPuzzle& g) {
 }
 }  // namespace
 
-GradedSupply::GradedSupply(GameStore& store, std::function<long()> nextSeed, std::function<void()> stored)
-    : store_(store), nextSeed_(std::move(nextSeed)), stored_(std::move(stored)) {}
+GradedSupply::GradedSupply(GameStore& store, BackgroundWork& work, std::function<long()> nextSeed,
+                           std::function<void()> stored)
+    : store_(store), work_(work), nextSeed_(std::move(nextSeed)), stored_(std::move(stored)) {}
 
 GradedSupply::~GradedSupply() { stop(); }
 
@@ -93,38 +89,33 @@ void GradedSupply::prepareSoon(int first, int userCount) {
   level_ = level;
   seed_ = nextSeed_();
   count_ = level == 4 ? userCount : 0;
-  cancel_.store(false);
-  done_.store(false);
-  thread_ = std::thread([this, level] {
-    result_ = solver::generateGraded(seed_, level, count_, &cancel_);
-    done_.store(true);
-  });
-  Fl::add_timeout(kPollSeconds, pollCb, this);
-}
-
-void GradedSupply::poll() {
-  if (level_ < 0) return;
-  if (!done_.load()) {
-    Fl::repeat_timeout(kPollSeconds, pollCb, this);
-    return;
-  }
-  thread_.join();
-  const int level = level_;
-  level_ = -1;
-  if (!result_.cancelled) {
-    prepared_[level] = preparedOf(seed_, count_, result_);
+  auto made = std::make_shared<solver::GradedPuzzle>();
+  BackgroundWork::Job job;
+  job.work = [made, seed = seed_, level, count = count_](const std::atomic<bool>& cancel) {
+    *made = solver::generateGraded(seed, level, count, &cancel);
+  };
+  const int asked = ++asked_;
+  job.done = [this, made, level, asked](bool cancelled) {
+    // A making stopped for a later one has nothing more to say.
+    if (asked != asked_) return;
+    level_ = -1;
+    job_ = 0;
+    if (cancelled || made->cancelled) return;
+    prepared_[level] = preparedOf(seed_, count_, *made);
     store_.set(keyOf(level).c_str(), textOf(prepared_[level]));
     stored_();
-  }
-  prepareSoon(first_, userCount_);
+    prepareSoon(first_, userCount_);
+  };
+  job_ = work_.start(std::move(job));
 }
 
 void GradedSupply::stop() {
-  Fl::remove_timeout(pollCb, this);
   if (level_ < 0) return;
-  cancel_.store(true);
-  thread_.join();
+  // The job's end comes back cancelled, and nothing more is made.
+  work_.cancel(job_);
+  ++asked_;
   level_ = -1;
+  job_ = 0;
 }
 
 bool GradedSupply::take(int level, long seed, int userCount, solver::GradedPuzzle& puzzle, long& usedSeed) {

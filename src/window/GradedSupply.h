@@ -1,16 +1,16 @@
 // The supply of graded puzzles (sudoku.ini, [user] Graded=1): the next puzzle of each level,
-// made ahead on a thread of its own while the player plays and kept in the store
+// made ahead as a job of its own while the player plays and kept in the store
 // ("graded0".."graded4": "seed count puzzle solution"), so that New Puzzle shows it at once.
-// It owns its thread and its store keys; the window asks it for a puzzle.
+// It owns its store keys; the window asks it for a puzzle.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "solver/GradedGenerator.h"
 #include "window/GameStore.h"
+
+class BackgroundWork;
 
 class GradedSupply {
  public:
@@ -25,7 +25,8 @@ class GradedSupply {
 
   // `nextSeed` gives the seed of each puzzle made; `stored` is told when one was put into the
   // store, which the window then writes.
-  GradedSupply(GameStore& store, std::function<long()> nextSeed, std::function<void()> stored);
+  GradedSupply(GameStore& store, BackgroundWork& work, std::function<long()> nextSeed,
+               std::function<void()> stored);
   ~GradedSupply();
   GradedSupply(const GradedSupply&) = delete;
   GradedSupply& operator=(const GradedSupply&) = delete;
@@ -35,10 +36,10 @@ class GradedSupply {
   // Nothing needs to call it: the first prepareSoon or take reads them when no load did yet,
   // so that a game restored at start-up leaves them until the window is up.
   void load();
-  // Starts making the next missing puzzle on its thread, level `first` first, the user-defined
-  // one with `userCount` givens; the event loop takes it in and starts the next.
+  // Starts making the next missing puzzle, level `first` first, the user-defined one with
+  // `userCount` givens; the event loop takes it in and starts the next.
   void prepareSoon(int first, int userCount);
-  // Stops the making and waits for its thread (quitting, and the destructor).
+  // Stops the making (quitting, and the destructor): its job ends as soon as it sees it.
   void stop();
   bool preparing() const { return level_ >= 0; }
   // What the supply holds for `level`; nothing before the stored ones were read.
@@ -49,21 +50,17 @@ class GradedSupply {
   // the supply and the store. False when none fits.
   bool take(int level, long seed, int userCount, solver::GradedPuzzle& puzzle, long& usedSeed);
 
-  // Called by the event loop while a puzzle is being made.
-  void poll();
-
  private:
   GameStore& store_;
+  BackgroundWork& work_;
   std::function<long()> nextSeed_;
   std::function<void()> stored_;
   Prepared prepared_[5];
   bool loaded_ = false;  // the store's entries were read into prepared_
-  std::thread thread_;
-  std::atomic<bool> cancel_{false};
-  std::atomic<bool> done_{false};
+  int job_ = 0;     // the job making it, 0 for none
+  int asked_ = 0;   // how many makings were started: a stopped one's end is told apart
   int level_ = -1;  // the level being made, -1 for none
   long seed_ = 0;
   int count_ = 0;
   int first_ = 0, userCount_ = 0;  // what the last prepareSoon asked for
-  solver::GradedPuzzle result_;
 };

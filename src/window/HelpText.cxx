@@ -3,9 +3,11 @@
 // such as less-than, greater-than and ampersand must be written as entities.
 #include "window/HelpText.h"
 
+#include "core/Template.h"
 #include "solver/Solver.h"
 
-const char* const kHelpText = R"HTML(<html>
+// A player's text, translated whole.
+const char* const kHelpText = PLAYER_TEXT(R"HTML(<html>
 <head><title>Sudoku Help</title></head>
 <body bgcolor="#ffffff">
 
@@ -291,18 +293,18 @@ BigValue49=/-----\|     ||     ||  V  ||     ||     |\-----/
 
 </body>
 </html>
-)HTML";
+)HTML");
 
 std::string helpText() {
   // The techniques, tier by tier, from the solver's own table.
-  std::string list =
+  std::string list = PLAYER_TEXT(
       "<h2>Techniques and Grades</h2>\n"
       "<p>Ctrl+E uses the techniques players know by these names, always the simplest that "
       "applies. A puzzle's grade is the lowest level whose techniques, with those of the levels "
       "below, finish it: it is solved with the Easy techniques alone, then with the Easy and "
       "Medium ones, and so on. The grade names that solution's hardest step of its level and "
       "gives the score of its hardest step on the scale puzzle collections use (Hidden Single "
-      "1.2, X-Wing 3.2, chains from 6.5, nested chains from 9.5): the higher, the harder.</p>\n<ul>\n";
+      "1.2, X-Wing 3.2, chains from 6.5, nested chains from 9.5): the higher, the harder.</p>\n<ul>\n");
   for (int tier = 0; tier <= static_cast<int>(solver::Tier::Extreme); ++tier) {
     list += "<li><b>";
     list += solver::tierName(static_cast<solver::Tier>(tier));
@@ -316,11 +318,11 @@ std::string helpText() {
     }
     list += ".</li>\n";
   }
-  list += "</ul>\n<p>Extreme is above every level the game deals: the hardest puzzles known need "
+  list += PLAYER_TEXT("</ul>\n<p>Extreme is above every level the game deals: the hardest puzzles known need "
           "forcing chains whose links may themselves rest on a chain, a nested chain that shows a "
           "candidate leads to a contradiction (one level of nesting is all the solver uses). They "
           "score 9.5 to about 11. Every puzzle with one solution is finished by these techniques; "
-          "one they could not finish would be graded Beyond Impossible, 12.0.</p>\n\n";
+          "one they could not finish would be graded Beyond Impossible, 12.0.</p>\n\n");
   std::string html = kHelpText;
   const std::size_t at = html.find("<h2>The Game Window</h2>");
   html.insert(at == std::string::npos ? html.size() : at, list);

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "solver/Explain.h"
 #include "window/BackgroundWork.h"
 
 namespace {
@@ -23,23 +22,23 @@ void PuzzleGrade::ask(const core::Board& board) {
   if (key == knownKey_ || (job_ && work_.running(job_) && key == workingKey_)) return;
   stop();
   workingKey_ = key;
-  auto line = std::make_shared<std::string>();
+  auto graded = std::make_shared<solver::GivensGrade>();
   BackgroundWork::Job job;
-  job.work = [board, line](const std::atomic<bool>& cancel) { *line = solver::puzzleGradeText(board, &cancel); };
+  job.work = [board, graded](const std::atomic<bool>& cancel) { *graded = solver::puzzleGrade(board, &cancel); };
   const int asked = ++asked_;
-  job.done = [this, key, line, asked](bool cancelled) {
+  job.done = [this, key, graded, asked](bool cancelled) {
     // A job stopped for a later one has nothing more to say.
     if (asked != asked_) return;
     job_ = 0;
-    if (cancelled || line->empty()) return;
+    if (cancelled || graded->kind == solver::GivensGrade::Kind::Stopped) return;
     knownKey_ = key;
-    known_ = *line;
+    known_ = *graded;
     ready_();
   };
   job_ = work_.start(std::move(job));
 }
 
-const std::string* PuzzleGrade::known(const core::Board& board) const {
+const solver::GivensGrade* PuzzleGrade::known(const core::Board& board) const {
   return givensKey(board) == knownKey_ ? &known_ : nullptr;
 }
 

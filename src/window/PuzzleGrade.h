@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Model.h"
+#include "solver/Explain.h"
 
 class BackgroundWork;
 
@@ -20,8 +21,9 @@ class PuzzleGrade {
 
   // Starts working out the grade of the puzzle `board` holds, unless it is known or under way.
   void ask(const core::Board& board);
-  // The grade line of that puzzle, or null while it is worked out (or was never asked for).
-  const std::string* known(const core::Board& board) const;
+  // The grade of that puzzle (tier, score, hardest technique, or why there is none), or null
+  // while it is worked out (or was never asked for).
+  const solver::GivensGrade* known(const core::Board& board) const;
   // Stops the work (quitting); its thread ends with the work's own.
   void stop();
 
@@ -30,5 +32,6 @@ class PuzzleGrade {
   std::function<void()> ready_;
   int job_ = 0;    // the job at it, 0 for none
   int asked_ = 0;  // how many were started: a stopped job's end is told apart
-  std::string workingKey_, knownKey_, known_;
+  std::string workingKey_, knownKey_;
+  solver::GivensGrade known_;
 };

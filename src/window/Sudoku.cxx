@@ -3,6 +3,7 @@
 // order in which an event reaches the explanation, the widgets and the window's keys.
 #include "window/Sudoku.h"
 
+#include "core/Template.h"
 #include "window/HelpText.h"
 #include "core/IniText.h"
 #include "core/Geometry.h"
@@ -26,10 +27,11 @@ const char* const Sudoku::kAppId = "org.sudoku_fl.Sudoku";
 GameStore Sudoku::prefs_(Sudoku::kVendor, "Sudoku");
 Fl_Help_Dialog* Sudoku::help_dialog_ = nullptr;
 
+// The player's texts, as the design names them.
 const char* Sudoku::titles[6] = {
-    "Sudoku - Easy",       "Sudoku - Medium",
-    "Sudoku - Hard",       "Sudoku - Impossible",
-    "Sudoku - User defined difficulty", "Sudoku - !!Imported!!",
+    PLAYER_TEXT("Sudoku - Easy"),       PLAYER_TEXT("Sudoku - Medium"),
+    PLAYER_TEXT("Sudoku - Hard"),       PLAYER_TEXT("Sudoku - Impossible"),
+    PLAYER_TEXT("Sudoku - User defined difficulty"), PLAYER_TEXT("Sudoku - !!Imported!!"),
 };
 
 // Filled by buildMenu from the command table; the toolkit uses it in place, so the marks set
@@ -40,9 +42,8 @@ Fl_Menu_Item Sudoku::items[48];
 // to run.
 Sudoku::Sudoku()
     : Fl_Window(480, 505, "Sudoku"),
-      grade_(work_, [this] { showGrade(); }),
-      graded_(prefs_, [this] { return nextSeed(); }, [this] { storeSoon(); }) {
-  session_.rng.srand(static_cast<long>(std::time(nullptr)));
+      session_(static_cast<long>(std::time(nullptr))),
+      graded_(prefs_, work_, [this] { return nextSeed(); }, [this] { storeSoon(); }) {
   checks_ = 0;
   // The audio system can take longer to answer than the window takes to show: the device is
   // opened at the first tone, or soon after the window is up (openSoundSoon).
@@ -75,7 +76,7 @@ Sudoku::Sudoku()
       cell->callback(cell_callback);
       cell->init(r, c);
       cell->view(&session_.model.board.cells[r][c], &session_.paint.shade[r][c], &session_.paint.unique[r][c]);
-      cell->overlay(&overlays_[r][c]);
+      cell->overlay(&explainer_.overlays()[r][c]);
       grid_cells_[r][c] = cell;
     }
   }
@@ -121,7 +122,7 @@ void Sudoku::openSoundSoon() {
 
 Sudoku::~Sudoku() {
   stopPreparing();
-  grade_.stop();
+  explainer_.stop();
   clock_.cancel(sound_);
   cancelStoreSoon();
   delete sound_;
@@ -134,22 +135,22 @@ Sudoku* Sudoku::gameOf(Fl_Widget* w) {
 }
 
 void Sudoku::resize(int x, int y, int w, int h) {
-  playerResized(w, h);
+  explainer_.resized(w, h);
   Fl_Window::resize(x, y, w, h);
   layoutBoard();
   // The size kept is the one the player chose: the room an explanation added is not.
   prefs_.set("x", x);
   prefs_.set("y", y);
   prefs_.set("width", w);
-  prefs_.set("height", h - grown_);
+  prefs_.set("height", h - explainer_.grown());
 }
 
 void Sudoku::layoutBoard() {
   // The board keeps the shape it has at its natural size (480 pixels a side): the largest
   // square under the menu bar, centred, every piece scaled from its natural place. Scaling
   // each edge from the natural one, not each size, leaves no gaps that drift.
-  const int strip = stripOpen_ ? kExplainHeight : 0;
-  if (explain_box_) explain_box_->resize(0, h() - strip, w(), strip);
+  const int strip = explainer_.stripHeight();
+  explainer_.place(w(), h());
   const int side = std::max(1, std::min(w(), h() - kMenuHeight - strip));
   const int left = (w() - side) / 2;
   const int top = kMenuHeight + (h() - kMenuHeight - strip - side) / 2;
@@ -253,7 +254,7 @@ void Sudoku::quit() {
   clock_.cancel(&session_);
   session_.finishAnimation();
   stopPreparing();
-  grade_.stop();
+  explainer_.stop();
   save_pref_game();
   keepStore();
   hide();
@@ -277,14 +278,6 @@ void Sudoku::showHelp() {
   help_dialog_->show();
 }
 
-namespace {
-// Keys that are only held with another: pressing one alone is no key of its own.
-bool modifierKey(int key) {
-  return key == FL_Shift_L || key == FL_Shift_R || key == FL_Control_L || key == FL_Control_R ||
-         key == FL_Alt_L || key == FL_Alt_R || key == FL_Meta_L || key == FL_Meta_R ||
-         key == FL_Caps_Lock || key == FL_Num_Lock || key == FL_Scroll_Lock;
-}
-}  // namespace
 
 int Sudoku::handle(int event) {
   const int used = dispatch(event);
@@ -301,14 +294,7 @@ int Sudoku::dispatch(int event) {
   // explanation away and then does what it always does; Escape does nothing more. (The keys
   // a cell takes reach the game through the cell's request, which dismisses too.)
   if (event == FL_KEYBOARD && runKey(KeyStage::First)) return 1;
-  // The strip's own scroll bar and Page Up and Down scroll a long text; they keep it shown.
-  const bool open = explaining_ || stripOpen_;
-  if (open && event == FL_PUSH && !(explain_box_ && Fl::event_inside(explain_box_))) dismissExplanation();
-  if (open && explain_box_ && event == FL_KEYBOARD && runKey(KeyStage::StripOpen)) return 1;
-  if (open && event == FL_KEYBOARD && !modifierKey(Fl::event_key())) {
-    dismissExplanation();
-    if (Fl::event_key() == FL_Escape) return 1;
-  }
+  if (explainer_.handle(event)) return 1;
   // Undo, redo and Escape once neither a widget nor a menu entry has taken the key.
   const int used = Fl_Window::handle(event);
   if (used || event != FL_SHORTCUT) return used;

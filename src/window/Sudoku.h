@@ -34,11 +34,10 @@
 #include "window/Clock.h"
 #include "window/Commands.h"
 #include "window/ExplainOverlay.h"
-#include "window/ExplainStrip.h"
+#include "window/Explainer.h"
 #include "session/GameSession.h"
 #include "window/GameStore.h"
 #include "window/GradedSupply.h"
-#include "window/PuzzleGrade.h"
 #include "window/SudokuCell.h"
 
 class SudokuSound;
@@ -252,35 +251,22 @@ class Sudoku : public Fl_Window {
   // What the unique-hint search does with one cell, under the window's name.
   void testcell(SudokuCell* cell, int* table, int pos);
 
-  // ---- explaining the next step (Ctrl+E) ----
-  // Shows the next step on the board as the player has it (or what is wrong with it), with
-  // the puzzle's grade, in a strip under the board; a second Ctrl+E applies it as one move.
-  // Refused with the error beep during animations and counts.
-  void explainNext();
-  // A step (or a mistake) is shown on the board.
-  bool explaining() const { return explaining_; }
-  // The strip is there: from the first Ctrl+E until explaining ends.
-  bool stripOpen() const { return stripOpen_; }
-  // Puts the step shown into effect as one move; its highlights go, the strip stays.
-  void applyExplanation();
-  // Explaining ends: the highlights and the strip go and the board is drawn as the model has it.
-  void dismissExplanation();
-  // The strip's text after a step was carried out.
-  static constexpr const char* kAppliedText = "Done. Ctrl+E shows the next step; Escape closes this strip.";
-  // How long a search for the next step runs before its progress window shows (tests
-  // shorten it).
-  void searchProgressAfter(double seconds) { searchProgressAfter_ = seconds; }
-  const solver::Explanation& explanation() const { return explanation_; }
-  // What each cell draws over its model cell, and the chains drawn over the board.
-  const CellOverlay (&overlays() const)[9][9] { return overlays_; }
+  // ---- explaining the next step (Ctrl+E): the explanation's part (Explainer.h) ----
+  Explainer& explainer() { return explainer_; }
+  void explainNext() { explainer_.next(); }
+  bool explaining() const { return explainer_.explaining(); }
+  bool stripOpen() const { return explainer_.stripOpen(); }
+  void applyExplanation() { explainer_.apply(); }
+  void dismissExplanation() { explainer_.dismiss(); }
+  const solver::Explanation& explanation() const { return explainer_.explanation(); }
+  const CellOverlay (&overlays() const)[9][9] { return explainer_.overlays(); }
   const std::vector<ChainLine>& chainLines() const { return grid_->lines(); }
-  // The text of the strip: the sentence, then the puzzle's grade (or that it is being worked
-  // out: it follows when it is known).
-  std::string explanationText();
-  // The strip's height: five lines of its text. Explaining makes this room under the board
-  // once, and keeps it until the explanation goes: the window grows by it where the screen
-  // has room, so the board keeps its size and place; else the board makes room.
-  static constexpr int kExplainHeight = 96;
+  std::string explanationText() const { return explainer_.text(); }
+  void searchProgressAfter(double seconds) { explainer_.searchProgressAfter(seconds); }
+  static constexpr int kExplainHeight = Explainer::kHeight;
+  BoardView* boardView() const { return grid_; }
+  // The game is closing: nothing new starts.
+  bool closing() const { return closing_; }
 
   // ---- puzzle strings, puzzle files and game files ----
   static void input_cb(Fl_Widget* w, void* data);
@@ -393,30 +379,8 @@ class Sudoku : public Fl_Window {
   char userdif_title_[40];
   char imported_title_[30];
 
-  // The explanation shown (Ctrl+E): the step, the overlays the cells draw and the strip with
-  // its text; the grade, worked out on a thread. Never persisted.
-  bool explaining_ = false;
-  bool stripOpen_ = false;
-  solver::Explanation explanation_;
-  CellOverlay overlays_[9][9];
-  ExplainStrip* explain_box_ = nullptr;
-  double searchProgressAfter_ = BackgroundWork::kSearchProgressAfterSeconds;
-  // How much the window grew to make room for the strip, given back when it goes, and the
-  // size it grew to: another size is the player's own.
-  int grown_ = 0;
-  int grownTo_[2] = {0, 0};
-  // Makes or gives back the strip's room.
-  void makeExplainRoom(bool on);
-  void openStrip();
-  // The step's highlights go; the strip stays.
-  void clearStep();
-  // A size the player gave the window while the strip shows.
-  void playerResized(int w, int h);
-  // The search has found `found`: the board and the strip show it.
-  void showExplanation(solver::Explanation found);
-  // The grade has come in: the strip shows it.
-  void showGrade();
-  PuzzleGrade grade_;
+  // Explaining the next step: its state, its strip and its grade.
+  Explainer explainer_{*this};
   // The graded puzzles made ahead.
   GradedSupply graded_;
   // The game is closing: nothing new starts.

@@ -60,23 +60,25 @@ void Sudoku::tell(const Outcome& o) {
     case Outcome::Notice::Nothing:
       break;
     case Outcome::Notice::ImportTooShort:
-      ui::message("%s", text::kImportTooShort);
+      ui::message("%s", text::importTooShort());
       break;
     case Outcome::Notice::ImportTooLong:
-      ui::message("%s", text::kImportTooLong);
+      ui::message("%s", text::importTooLong());
       break;
     case Outcome::Notice::GivensClash:
-      ui::message(text::kGivensClash, o.clash.row1 + 1, o.clash.col1 + 1, o.clash.row2 + 1, o.clash.col2 + 1,
-                  o.clash.value);
+      ui::message("%s", core::fillTemplate(text::givensClash(), {{"cell1", text::cell(o.clash.row1, o.clash.col1)},
+                                                                {"cell2", text::cell(o.clash.row2, o.clash.col2)},
+                                                                {"digit", o.clash.value}})
+                            .c_str());
       break;
     case Outcome::Notice::NoSolution:
-      ui::message("%s", text::kNoSolution);
+      ui::message("%s", text::noSolution());
       break;
     case Outcome::Notice::SpoilNoSolution:
-      ui::message("%s", text::kSpoilNoSolution);
+      ui::message("%s", text::spoilNoSolution());
       break;
     case Outcome::Notice::SpoilNoEmptyCell:
-      ui::message("%s", text::kSpoilNoEmptyCell);
+      ui::message("%s", text::spoilNoEmptyCell());
       break;
   }
 }

@@ -8,6 +8,7 @@
 #include "core/Counter.h"
 #include "core/Rules.h"
 #include "window/Dialogs.h"
+#include "window/Text.h"
 
 #include <FL/Fl.H>
 
@@ -64,18 +65,11 @@ void Sudoku::numberOfSolutions() {
         int solutions = 0;
         solveGrid(0, &solutions);
         const long elapsed = static_cast<long>(std::time(nullptr) - start);
-        const std::string time = elapsedText(elapsed);
-        const std::string checksDone = checksText(last_count_);
-        if (solutions == 1) {
-          ui::message("This is a REAL Sudoku, there is a SINGLE solution!\n Time spend solving= %s\n done %s checks",
-                      time.c_str(), checksDone.c_str());
-        } else if (solutions > 1) {
-          ui::message("NOT a real sudoku, there are at least %d solutions ;(\nTime spend solving= %s\n done %s checks",
-                      solutions, time.c_str(), checksDone.c_str());
-        } else {
-          ui::message("NO Solution Exists! ;(\nTime spend solving= %s\n done %s checks", time.c_str(),
-                      checksDone.c_str());
-        }
+        const char* form = solutions == 1 ? text::countSingle() : solutions > 1 ? text::countSeveral() : text::countNone();
+        ui::message("%s", core::fillTemplate(form, {{"solutions", solutions},
+                                                    {"time", elapsedText(elapsed)},
+                                                    {"checks", checksText(last_count_)}})
+                              .c_str());
       });
 }
 
@@ -89,7 +83,7 @@ void Sudoku::solveGrid(int, int* solutions) {
     const core::CountResult::Found& found = last_count_.found[s];
     *solutions = s + 1;
     checks_ = found.checks;
-    std::printf("Solution [%d] checks:%" PRIu64 " => ", *solutions, checks_);
+    std::printf(FIXED_TEXT("Solution [%d] checks:%" PRIu64 " => "), *solutions, checks_);
     for (int r = 0; r < 9; ++r)
       for (int c = 0; c < 9; ++c) std::printf("%d", found.grid[r][c]);
     std::printf("\n");

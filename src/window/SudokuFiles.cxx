@@ -9,6 +9,7 @@
 #include "platform/ReadFile.h"
 #include "platform/SafeFile.h"
 #include "window/Dialogs.h"
+#include "window/Text.h"
 
 #include <FL/Fl.H>
 
@@ -21,11 +22,6 @@ namespace {
 // The text the input box offers: a puzzle of 17 givens.
 constexpr const char* kExamplePuzzle =
     ".1......9...3..8........6......124..7.3......5........8..6.........4..2....7...5.";
-// A game file with a line that is not a cell line: the file, the line's number and its text.
-// The number is the one the design prints on standard output, which counts the cell lines.
-constexpr const char* kNotLoaded =
-    "The file %s could not be loaded:\nline %d after the puzzle line is not a cell line: [%s]\n"
-    "The game goes on as it was.\n";
 // A line is at most 84 characters; a line of binary noise is shown no longer than this.
 constexpr std::size_t kShownLineChars = 84;
 }  // namespace
@@ -33,12 +29,11 @@ constexpr std::size_t kShownLineChars = 84;
 bool Sudoku::writeOrTell(const char* name, const std::string& bytes) {
   // A save never replaces a file the player has without asking first.
   if (platform::pathExists(name)) {
-    const std::string question = "The file " + ui::shortName(name) +
-                                 " already exists.\nDo you want to replace it?";
-    if (ui::choice(question.c_str(), "Cancel", "Replace", nullptr) != 1) return false;
+    const std::string question = core::fillTemplate(text::replaceQuestion(), {{"file", ui::shortName(name)}});
+    if (ui::choice(question.c_str(), text::cancel(), text::replace(), nullptr) != 1) return false;
   }
   if (platform::writeFileSafely(name, bytes)) return true;
-  ui::message(core::kUnableToWrite, ui::shortName(name).c_str());
+  ui::message("%s", core::fillTemplate(text::unableToWrite(), {{"file", ui::shortName(name)}}).c_str());
   return false;
 }
 
@@ -55,11 +50,11 @@ void Sudoku::input_game(char* text) {
 }
 
 void Sudoku::importPuzzle() {
-  const char* answer = ui::input("new sudoku:", kExamplePuzzle);
+  const char* answer = ui::input(text::inputLabel(), kExamplePuzzle);
   if (!answer) return;
   // The box's own buffer changes with the next dialog.
   std::string text = answer;
-  std::printf("import=%s\n", text.c_str());
+  std::printf(FIXED_TEXT("import=%s\n"), text.c_str());
   std::fflush(stdout);
   input_game(&text[0]);
   const Outcome imported = session_.afterImported();
@@ -89,7 +84,7 @@ void Sudoku::loadGame(const char* name) {
   // A named pipe, a socket or a device is refused unread: waiting for a writer would freeze
   // the game for good.
   if (platform::readRegularFile(name, core::kGameFileReadCap, bytes) != platform::ReadResult::Read) {
-    ui::message(core::kUnableToOpen, ui::shortName(name).c_str());
+    ui::message("%s", core::fillTemplate(text::unableToOpen(), {{"file", ui::shortName(name)}}).c_str());
   } else {
     // The game as it is goes to the store first: a bad file brings it back from there.
     save_pref_game();
@@ -98,16 +93,17 @@ void Sudoku::loadGame(const char* name) {
       loaded = session_.loadGame(load.board);
     } else {
       if (load.failure == core::LoadFailure::InvalidCharacter) {
-        ui::message(core::kInvalidCharacter, load.position, load.row, load.col);
+        ui::message("%s", core::fillTemplate(text::invalidCharacter(),
+                                             {{"position", load.position}, {"row", load.row}, {"col", load.col}})
+                              .c_str());
       } else {
         std::printf(core::kWrongFormat, load.line, load.text.c_str());
         std::fflush(stdout);
         // The design reports this on standard output only; the player, who may have started
         // the game from a menu, is told in the window as well.
-        const std::string file = ui::shortName(name), text = ui::shortName(load.text, kShownLineChars);
-        std::vector<char> message(std::strlen(kNotLoaded) + file.size() + text.size() + 16);
-        std::snprintf(message.data(), message.size(), kNotLoaded, file.c_str(), load.line, text.c_str());
-        told = message.data();
+        told = core::fillTemplate(text::notLoaded(), {{"file", ui::shortName(name)},
+                                                      {"line", load.line},
+                                                      {"text", ui::shortName(load.text, kShownLineChars)}});
       }
       std::printf("%s", core::kQuitReading);
       std::fflush(stdout);

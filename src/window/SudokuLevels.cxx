@@ -6,6 +6,7 @@
 #include "core/IniText.h"
 #include "core/Rules.h"
 #include "window/Dialogs.h"
+#include "window/Text.h"
 #include "window/GetIniValue.h"
 #include "window/SudokuSound.h"
 
@@ -19,9 +20,12 @@ int Sudoku::read_userdifIni() { return core::userDefinedGivens(iniFileText("sudo
 void Sudoku::levelTexts(int givens) {
   // Counts of cells: two digits at most, which the buffers are sized for.
   givens = std::clamp(givens, 0, 81);
-  std::snprintf(userdif_label_, sizeof userdif_label_, "User defined(%d)", userdif_);
-  std::snprintf(userdif_title_, sizeof userdif_title_, "Sudoku - User defined difficulty(%d)", givens);
-  std::snprintf(imported_title_, sizeof imported_title_, "Sudoku - !!Imported(%d)!!", givens);
+  std::snprintf(userdif_label_, sizeof userdif_label_, "%s",
+                core::fillTemplate(text::userLevelLabel(), {{"count", userdif_}}).c_str());
+  std::snprintf(userdif_title_, sizeof userdif_title_, "%s",
+                core::fillTemplate(text::userLevelTitle(), {{"count", givens}}).c_str());
+  std::snprintf(imported_title_, sizeof imported_title_, "%s",
+                core::fillTemplate(text::importedTitle(), {{"count", givens}}).c_str());
 }
 
 void Sudoku::updateUserDifStrings() { levelTexts(calcDifficulty()); }
@@ -54,35 +58,33 @@ void Sudoku::newPuzzle() {
   // Only a finished game goes without asking: a full board that breaks no rule.
   if (!core::isSolved(session_.model.board)) {
     const int answer =
-        ui::choice("Are you sure you want to change the difficulty level and discard the current game?",
-                   "Keep Current Game", "Start New Game", nullptr);
+        ui::choice(text::newPuzzleQuestion(), text::keepCurrentGame(), text::startNewGame(), nullptr);
     if (answer == 0) return;
   }
   startNewPuzzle(session_.level, 0, true, Outcome::kImported | Outcome::kHasSolution);
 }
 
 void Sudoku::changeSetting(Setting which, int on) {
-  const Settings before = session_.settings;
-  const Settings after = withSetting(before, which, on);
+  const Settings before = session_.changeSetting(which, on);
+  const Settings after = session_.settings;
   // The design reports on standard output when switching the promotion on switches on what
   // it needs, naming the entry by its place in the menu.
   const auto report = [](Command name) {
     const Fl_Menu_Item* item = menuItem(name);
-    std::printf("item[%d] = %s\n", static_cast<int>(item - items), item->label());
+    std::printf(FIXED_TEXT("item[%d] = %s\n"), static_cast<int>(item - items), item->label());
   };
   if (which == Setting::PromoteUnique && on) {
     if (!before.autohints) {
       report(Command::AutoHints);
-      std::printf("switch ON autohints TOO \n");
+      std::printf(FIXED_TEXT("switch ON autohints TOO \n"));
       std::fflush(stdout);
     }
     if (!before.autounique) {
       report(Command::AutoUnique);
-      std::printf("switch ON autounique TOO \n");
+      std::printf(FIXED_TEXT("switch ON autounique TOO \n"));
       std::fflush(stdout);
     }
   }
-  session_.settings = after;
   // Each setting is stored in the same step as it changes.
   storeSetting("hassound", before.hassound, after.hassound);
   storeSetting("autohints", before.autohints, after.autohints);

@@ -6,6 +6,7 @@
 #include "window/SudokuSound.h"
 #include "core/StoreCodec.h"
 #include "window/Dialogs.h"
+#include "window/Text.h"
 
 #include <FL/Fl.H>
 
@@ -13,15 +14,6 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-constexpr const char* kStoreNotKept =
-    "The game could not be kept for the next start:\nthe file %s cannot be written.\n";
-constexpr const char* kStoreDamaged =
-    "The saved game could not be read back: the file %s is damaged.\nIt is kept as %s, and a "
-    "new game starts.\n";
-constexpr const char* kStoreDamagedNotKept =
-    "The saved game could not be read back: the file %s is damaged.\nA new game starts.\n";
-}  // namespace
 
 
 namespace {
@@ -46,9 +38,11 @@ void Sudoku::load_pref_game() {
     const std::string kept = prefs_.keepCopy(".damaged");
     prefs_.clear();
     if (kept.empty())
-      ui::message(kStoreDamagedNotKept, ui::shortName(storePath()).c_str());
+      ui::message("%s", core::fillTemplate(text::storeDamagedNotKept(), {{"file", ui::shortName(storePath())}}).c_str());
     else
-      ui::message(kStoreDamaged, ui::shortName(storePath()).c_str(), ui::shortName(kept).c_str());
+      ui::message("%s", core::fillTemplate(text::storeDamaged(), {{"file", ui::shortName(storePath())},
+                                                                 {"kept", ui::shortName(kept)}})
+                            .c_str());
   }
   bool noGame = false, hintsRestored = false;
   const Outcome restored = session_.restoreGame(storeGet, noGame, hintsRestored);
@@ -59,9 +53,7 @@ void Sudoku::load_pref_game() {
   if (noGame) {
     // No game: a new one (with graded puzzles on, the one made ahead for the level, if any),
     // and once its givens are shown the follow-ups of a restore.
-    startNewPuzzle(session_.level, 0, false, 0, [this](bool) {
-      session_.whenStill([this] { session_.followUp(GameSession::afterRestore(false, false)); });
-    });
+    startNewPuzzle(session_.level, 0, false, 0, [this](bool) { session_.finishRestore(); });
   } else {
     showOutcome(restored);
   }
@@ -78,9 +70,9 @@ bool Sudoku::keepStore() {
   const std::string path = storePath();
   if (quit_by_signal_) {
     // Nobody may be there to answer a dialog.
-    std::fprintf(stderr, kStoreNotKept, path.c_str());
+    std::fputs(core::fillTemplate(text::storeNotKept(), {{"file", path}}).c_str(), stderr);
   } else {
-    ui::message(kStoreNotKept, ui::shortName(path).c_str());
+    ui::message("%s", core::fillTemplate(text::storeNotKept(), {{"file", ui::shortName(path)}}).c_str());
   }
   return false;
 }

@@ -1,24 +1,116 @@
-// The texts the window tells the player in its message boxes, in one place. Each is a whole
-// sentence (printf places where a value goes); the design's own wording is kept word for
-// word. Texts that the design prints on standard output, and file contents, are not here:
-// they stay beside the code that writes them, fixed in every language.
+// The texts the window shows the player, in one place: each is one whole template with named
+// places in braces, marked PLAYER_TEXT (a translation will be looked up there) and filled by
+// the one renderer, core::fillTemplate. The design's own wording is kept word for word. What
+// the design prints on standard output and what files hold are not here: they stay beside
+// the code that writes them, marked FIXED_TEXT, the same in every language.
 #pragma once
+
+#include <string>
+
+#include "core/Template.h"
 
 namespace text {
 
+// ---- what an outcome of the game tells ----
 // Input Puzzle, shown after the board is filled, by the length of the typed string.
-constexpr const char* kImportTooShort = "import string is TOO SHORT, padding empty cells!\n";
-constexpr const char* kImportTooLong = "import string is TOO LONG, ignoring additional characters!!!\n";
+inline const char* importTooShort() { return PLAYER_TEXT("import string is TOO SHORT, padding empty cells!\n"); }
+inline const char* importTooLong() {
+  return PLAYER_TEXT("import string is TOO LONG, ignoring additional characters!!!\n");
+}
 // A puzzle whose givens break a rule can never be solved; the player is told which.
-constexpr const char* kGivensClash = "This puzzle breaks the rules: r%dc%d and r%dc%d both hold %d.\nIt has no solution.\n";
+inline const char* givensClash() {
+  return PLAYER_TEXT("This puzzle breaks the rules: {cell1} and {cell2} both hold {digit}.\nIt has no solution.\n");
+}
 // Show solution without a remembered solution.
-constexpr const char* kNoSolution =
-    "NO Solution Exists!\nDue to imported game.\nFind a solution using \"Calculate number of solutions\"\n";
+inline const char* noSolution() {
+  return PLAYER_TEXT(
+      "NO Solution Exists!\nDue to imported game.\nFind a solution using \"Calculate number of solutions\"\n");
+}
 // Help me without a remembered solution, and on a full board.
-constexpr const char* kSpoilNoSolution =
-    "Helpme not possible because no solution is available.\nUse \"Calculate number of solutions\" for imported "
-    "puzzles to create a solution.\n";
-constexpr const char* kSpoilNoEmptyCell =
-    "No cell to help with found, all cells filled in.\nUse \"Check Game\" to find out the result of your work.\n";
+inline const char* spoilNoSolution() {
+  return PLAYER_TEXT(
+      "Helpme not possible because no solution is available.\nUse \"Calculate number of solutions\" for imported "
+      "puzzles to create a solution.\n");
+}
+inline const char* spoilNoEmptyCell() {
+  return PLAYER_TEXT(
+      "No cell to help with found, all cells filled in.\nUse \"Check Game\" to find out the result of your work.\n");
+}
+
+// ---- the solution counter ----
+inline const char* countSingle() {
+  return PLAYER_TEXT("This is a REAL Sudoku, there is a SINGLE solution!\n Time spend solving= {time}\n done {checks} checks");
+}
+inline const char* countSeveral() {
+  return PLAYER_TEXT(
+      "NOT a real sudoku, there are at least {solutions} solutions ;(\nTime spend solving= {time}\n done {checks} "
+      "checks");
+}
+inline const char* countNone() {
+  return PLAYER_TEXT("NO Solution Exists! ;(\nTime spend solving= {time}\n done {checks} checks");
+}
+// The progress of long work: the count's, and the others' with what they do.
+inline const char* countProgress() { return PLAYER_TEXT("Counting solutions\u2026\n{seconds} s, {checks} checks so far"); }
+inline const char* makeProgress() { return PLAYER_TEXT("Making a puzzle\u2026\n{seconds} s so far"); }
+inline const char* searchProgress() { return PLAYER_TEXT("Looking for the next step\u2026\n{seconds} s so far"); }
+inline const char* cancel() { return PLAYER_TEXT("Cancel"); }
+
+// ---- new puzzles and levels ----
+inline const char* newPuzzleQuestion() {
+  return PLAYER_TEXT("Are you sure you want to change the difficulty level and discard the current game?");
+}
+inline const char* keepCurrentGame() { return PLAYER_TEXT("Keep Current Game"); }
+inline const char* startNewGame() { return PLAYER_TEXT("Start New Game"); }
+// The user-defined level's menu label, and the titles that name a count of givens.
+inline const char* userLevelLabel() { return PLAYER_TEXT("User defined({count})"); }
+inline const char* userLevelTitle() { return PLAYER_TEXT("Sudoku - User defined difficulty({count})"); }
+inline const char* importedTitle() { return PLAYER_TEXT("Sudoku - !!Imported({count})!!"); }
+
+// ---- files ----
+inline const char* inputLabel() { return PLAYER_TEXT("new sudoku:"); }
+inline const char* replaceQuestion() { return PLAYER_TEXT("The file {file} already exists.\nDo you want to replace it?"); }
+inline const char* replace() { return PLAYER_TEXT("Replace"); }
+inline const char* unableToOpen() { return PLAYER_TEXT("Unable to open file ({file})\n"); }
+inline const char* unableToWrite() { return PLAYER_TEXT("Unable to write file ({file})\n"); }
+inline const char* invalidCharacter() {
+  return PLAYER_TEXT("Invalid character on position {position}, cell({row},{col}). Quitting input.\n");
+}
+// A game file with a line that is not a cell line; the line's number is the one the design
+// prints on standard output, which counts the cell lines.
+inline const char* notLoaded() {
+  return PLAYER_TEXT(
+      "The file {file} could not be loaded:\nline {line} after the puzzle line is not a cell line: [{text}]\n"
+      "The game goes on as it was.\n");
+}
+
+// ---- the store ----
+inline const char* storeNotKept() {
+  return PLAYER_TEXT("The game could not be kept for the next start:\nthe file {file} cannot be written.\n");
+}
+inline const char* storeDamaged() {
+  return PLAYER_TEXT(
+      "The saved game could not be read back: the file {file} is damaged.\nIt is kept as {kept}, and a new game "
+      "starts.\n");
+}
+inline const char* storeDamagedNotKept() {
+  return PLAYER_TEXT("The saved game could not be read back: the file {file} is damaged.\nA new game starts.\n");
+}
+inline const char* alreadyOpen() {
+  return PLAYER_TEXT(
+      "Sudoku is already open: the game in progress belongs to the copy that is running.\nOnly one copy can keep a "
+      "game in {file} at a time.\n");
+}
+
+// ---- explaining ----
+inline const char* gradeWorkedOut() { return PLAYER_TEXT("Puzzle grade: being worked out\u2026"); }
+inline const char* stepApplied() { return PLAYER_TEXT("Done. Ctrl+E shows the next step; Escape closes this strip."); }
+// The strip's text: the sentence, how Ctrl+E again mends a mistake, and the grade line.
+inline const char* stripText() { return PLAYER_TEXT("{sentence}\n{grade}"); }
+inline const char* stripTextMended() { return PLAYER_TEXT("{sentence} {mend}\n{grade}"); }
+
+// A cell as the messages name it: "r1c5".
+inline std::string cell(int row, int col) {
+  return core::fillTemplate(PLAYER_TEXT("r{row}c{col}"), {{"row", row + 1}, {"col", col + 1}});
+}
 
 }  // namespace text

@@ -1,0 +1,82 @@
+// Explaining the next step (Ctrl+E), a part of the window of its own: the search for the
+// step (off the loop, with the progress window), what the board draws over each cell and
+// the chains, the strip of text under the board with the sentence and the puzzle's grade,
+// the room the window makes for the strip, applying a step or mending a mistake as one move
+// of the session, and the keys and clicks that end explaining. The window routes its events
+// here first.
+#pragma once
+
+#include <string>
+
+#include "solver/Explain.h"
+#include "window/BackgroundWork.h"
+#include "window/ExplainOverlay.h"
+#include "window/PuzzleGrade.h"
+
+class ExplainStrip;
+class Sudoku;
+
+class Explainer {
+ public:
+  // The strip's height: five lines of its text.
+  static constexpr int kHeight = 96;
+
+  explicit Explainer(Sudoku& game);
+  Explainer(const Explainer&) = delete;
+  Explainer& operator=(const Explainer&) = delete;
+
+  // The window's event, before the window's own handling: 1 when explaining takes it whole
+  // (Page Up and Down in the strip, Escape ending it), else 0 (a click or another key ends
+  // explaining and then does what it always does).
+  int handle(int event);
+  // Ctrl+E: the next step, or the step shown carried out.
+  void ctrlE();
+  // Shows the next step on the board as the player has it (or what is wrong with it).
+  void next();
+  // Puts the step shown into effect as one move; its highlights go, the strip stays.
+  void apply();
+  // Explaining ends: the highlights and the strip go.
+  void dismiss();
+  // Quitting: the grade's work stops.
+  void stop() { grade_.stop(); }
+
+  bool explaining() const { return explaining_; }
+  bool stripOpen() const { return stripOpen_; }
+  const solver::Explanation& explanation() const { return explanation_; }
+  const CellOverlay (&overlays() const)[9][9] { return overlays_; }
+  // The strip's text: the sentence, then the puzzle's grade (or that it is being worked out).
+  std::string text() const;
+  // How long a search runs before its progress window shows (tests shorten it).
+  void searchProgressAfter(double seconds) { searchProgressAfter_ = seconds; }
+
+  // The window's layout: the strip's height now, and its place.
+  int stripHeight() const { return stripOpen_ ? kHeight : 0; }
+  void place(int windowWidth, int windowHeight);
+  // How much the window grew for the strip: the size the player chose is the rest.
+  int grown() const { return grown_; }
+  // The window takes size (w, h): a size the player gave it while the strip shows is kept.
+  void resized(int w, int h);
+
+ private:
+  void show(solver::Explanation found);
+  void showGrade();
+  void openStrip();
+  void makeRoom(bool on);
+  void clearStep();
+
+  Sudoku& game_;
+  // The explanation shown: the step, the overlays the cells draw and the strip with its
+  // text; never persisted.
+  bool explaining_ = false;
+  bool stripOpen_ = false;
+  solver::Explanation explanation_;
+  CellOverlay overlays_[9][9];
+  ExplainStrip* strip_ = nullptr;
+  double searchProgressAfter_ = BackgroundWork::kSearchProgressAfterSeconds;
+  // How much the window grew to make room for the strip, given back when it goes, and the
+  // size it grew to: another size is the player's own.
+  int grown_ = 0;
+  int grownTo_[2] = {0, 0};
+  // The grade, worked out as a job of its own.
+  PuzzleGrade grade_;
+};
