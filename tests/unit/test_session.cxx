@@ -262,3 +262,47 @@ TEST(Settings, TheAutomaticSettingsPullWhatTheyNeedAndDropWhatNeedsThem) {
   };
   for (const auto& c : cases) EXPECT_TRUE(withSetting(c.before, c.which, c.on) == c.after);
 }
+
+// A change shown step by step is one move, recorded when its last step is taken: until then
+// the game is busy and every other change is refused; undo then brings back the board before.
+TEST(Session, AnAnimatedChangeIsOneMoveRecordedWhenItsLastStepIsTaken) {
+  const std::string typed = std::string(kSolution).substr(0, 9) + empties(72);
+  GameSession s = sessionWith(std::string(9, '.') + std::string(kSolution).substr(9), typed);
+  const Outcome o = s.restart();
+  EXPECT_FALSE(o.refused);
+  std::vector<int> tones;
+  while (s.animating()) {
+    EXPECT_TRUE(s.hints().refused);
+    EXPECT_TRUE(s.undoMove().refused);
+    tones.push_back(s.advance());
+  }
+  // A tone for each value emptied, in the order the cells are emptied.
+  std::vector<int> row1;
+  for (int c = 0; c < 9; ++c) row1.push_back(kSolution[c] - '0');
+  EXPECT_EQ(tones, row1);
+  EXPECT_EQ(values(s.model.board), empties(9) + std::string(kSolution).substr(9));
+  EXPECT_TRUE(s.undoMove().moved);
+  EXPECT_EQ(values(s.model.board), typed.substr(0, 9) + std::string(kSolution).substr(9));
+}
+
+// The store takes the kept flags an outcome names, and only those, from the session.
+TEST(Session, TheStoreKeepsTheFlagsAnOutcomeNames) {
+  GameSession s = sessionWith(kSolution);
+  s.model.imported = 1;
+  s.model.hasSolution = 0;
+  s.level = 3;
+  const struct {
+    unsigned kept;
+    const char* written;
+  } cases[] = {
+      {0, ""},
+      {Outcome::kImported, "imported=1 "},
+      {Outcome::kImported | Outcome::kHasSolution | Outcome::kLevel, "imported=1 hassolution=0 difficulty=3 "},
+      {Outcome::kLevel, "difficulty=3 "},
+  };
+  for (const auto& c : cases) {
+    std::string written;
+    s.keep(c.kept, [&written](const char* key, int value) { written += std::string(key) + "=" + std::to_string(value) + " "; });
+    EXPECT_EQ(written, c.written) << c.kept;
+  }
+}
