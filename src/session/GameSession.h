@@ -310,6 +310,10 @@ class GameSession {
 
   // Queues `steps`, then `then`; a change that is not animated runs `then` at once.
   void animate(std::deque<std::function<int()>> steps, std::function<void()> then = {});
+  // Undo or redo as an operation.
+  Outcome historyMove(bool (GameSession::*step)());
+  // A typed-in or loaded puzzle: imported, no solution, a new history.
+  Outcome becomeImported();
   // A new puzzle's common start: everything of the game before goes.
   void startPuzzle(int level, const int (&solution)[core::N][core::N], bool asked);
 

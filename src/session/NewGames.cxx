@@ -94,15 +94,20 @@ bool clashOf(const core::Board& board, Outcome& o) {
 }
 }  // namespace
 
-Outcome GameSession::afterImported() {
-  if (busy()) return Outcome::refusal();
-  Move move(*this);
+Outcome GameSession::becomeImported() {
   model.imported = 1;
   model.hasSolution = 0;
   forgetMoves();
   Outcome o;
   o.retitle = o.relevel = true;
   o.kept = Outcome::kImported | Outcome::kHasSolution;
+  return o;
+}
+
+Outcome GameSession::afterImported() {
+  if (busy()) return Outcome::refusal();
+  Move move(*this);
+  Outcome o = becomeImported();
   followUp(afterImport());
   // Givens that break a rule are told at once, whether or not the board is full, then shown
   // by the check (checkBoard).
@@ -115,12 +120,7 @@ Outcome GameSession::loadGame(const core::Board& board) {
   Move move(*this);
   model.board = board;
   clearPaint(paint);
-  model.imported = 1;
-  model.hasSolution = 0;
-  forgetMoves();
-  Outcome o;
-  o.retitle = o.relevel = true;
-  o.kept = Outcome::kImported | Outcome::kHasSolution;
+  Outcome o = becomeImported();
   // A load computes no hints and checks nothing: the board shows what the file holds, but
   // givens that break a rule are told, then shown by the check (checkBoard).
   clashOf(model.board, o);

@@ -239,27 +239,17 @@ Outcome GameSession::applyStep(const core::BoardMove& m) {
   return o;
 }
 
-Outcome GameSession::undoMove() {
+Outcome GameSession::undoMove() { return historyMove(&GameSession::undo); }
+
+Outcome GameSession::redoMove() { return historyMove(&GameSession::redo); }
+
+Outcome GameSession::historyMove(bool (GameSession::*step)()) {
   if (busy()) return Outcome::refusal();
   const int before = level;
   Outcome o;
-  if (!undo()) return o;
+  if (!(this->*step)()) return o;
   o.moved = o.retitle = true;
   // A promotion or degradation undone brings back the level it changed, with its mark.
-  if (level != before) {
-    o.relevel = true;
-    o.kept = Outcome::kLevel;
-  }
-  o.solved = checkAndAnimate(false);
-  return o;
-}
-
-Outcome GameSession::redoMove() {
-  if (busy()) return Outcome::refusal();
-  const int before = level;
-  Outcome o;
-  if (!redo()) return o;
-  o.moved = o.retitle = true;
   if (level != before) {
     o.relevel = true;
     o.kept = Outcome::kLevel;
