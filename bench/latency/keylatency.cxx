@@ -4,10 +4,13 @@
 // sends the key (a keysym name, "ctrl+" in front for Control held) to the window as the server
 // hands a key press to it, and prints "FIRST LAST": milliseconds from the key to the first
 // change of the region and to its last change within a quarter second after that (the whole
-// drawing); "timeout" when nothing changed in time.
+// drawing); "timeout" when nothing changed in time. With KEYLATENCY_UNTIL=R,G,B in the
+// environment a change counts only once a pixel of the region has that colour (the end of an
+// animation, not a flicker of its first redraw).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -74,13 +77,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<unsigned long> seen = grab(display, x, y, w, h);
+  long until = -1;
+  if (const char* colour = std::getenv("KEYLATENCY_UNTIL")) {
+    int r = 0, g = 0, b = 0;
+    if (std::sscanf(colour, "%d,%d,%d", &r, &g, &b) == 3) until = (r << 16) | (g << 8) | b;
+  }
   const Clock::time_point start = Clock::now();
   sendKey(display, static_cast<Window>(std::strtoul(argv[6], nullptr, 0)), argv[7]);
   double first = -1, last = -1;
   while (true) {
     const std::vector<unsigned long> now = grab(display, x, y, w, h);
     const double t = since(start);
-    if (now != seen) {
+    const bool arrived = until < 0 || std::find(now.begin(), now.end(), static_cast<unsigned long>(until)) != now.end();
+    if (now != seen && arrived) {
       if (first < 0) first = t;
       last = t;
       seen = now;

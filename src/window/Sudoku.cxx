@@ -233,8 +233,15 @@ void Sudoku::animate() {
 
 void Sudoku::animationStep() {
   if (!session_.animating()) return;
+  // Only the cells a step changes are drawn again: a row turning green, a given appearing.
+  const core::Board board = session_.model.board;
+  const Paint paint = session_.paint;
   const int tone = session_.advance();
-  redraw();
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c)
+      if (!(board.cells[r][c] == session_.model.board.cells[r][c]) || paint.shade[r][c] != session_.paint.shade[r][c] ||
+          paint.unique[r][c] != session_.paint.unique[r][c])
+        grid_cells_[r][c]->redraw();
   sound_->play(static_cast<char>(tone + 64));
   if (session_.animating()) {
     clock_.at(&session_, sound_->toneSeconds(), [this] { animationStep(); });
