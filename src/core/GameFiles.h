@@ -4,6 +4,8 @@
 // show or what went wrong; the window applies the board or reports the failure.
 #pragma once
 
+#include "core/Template.h"
+
 #include <cstddef>
 #include <string>
 
@@ -37,15 +39,13 @@ std::string gameFileText(const Board& board);
 
 // ---- reading ----
 
-// Reports of a failed load, as the window shows them; the window then prints kQuitReading
-// and restores the game it kept before the load.
-constexpr const char* kInvalidCharacter =
-    "Invalid character on position %d, cell(%d,%d). Quitting input.\n";  // message box
-constexpr const char* kWrongFormat = "wrong format in line %d: [%s]\n";  // standard output
-constexpr const char* kQuitReading = "quited reading file";              // no line end
-constexpr const char* kUnableToOpen = "Unable to open file (%s)\n";      // message box
-// A puzzle, game or printable file that could not be written (message box).
-constexpr const char* kUnableToWrite = "Unable to write file (%s)\n";
+// Reports of a failed load in the game's words. The window prints the standard-output lines
+// (kWrongFormat, then kQuitReading) and words its own messages (window/Text.h); the command-
+// line twin prints all of them as its output. Fixed texts: scripts read them.
+constexpr const char* kInvalidCharacter = FIXED_TEXT("Invalid character on position %d, cell(%d,%d). Quitting input.\n");
+constexpr const char* kWrongFormat = FIXED_TEXT("wrong format in line %d: [%s]\n");  // standard output
+constexpr const char* kQuitReading = FIXED_TEXT("quited reading file");              // no line end
+constexpr const char* kUnableToOpen = FIXED_TEXT("Unable to open file (%s)\n");
 
 enum class LoadFailure { NoFailure, InvalidCharacter, WrongFormat };
 

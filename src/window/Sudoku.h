@@ -1,14 +1,15 @@
 // The game window: the design's face. Its members, operations and callbacks keep the names
 // the design gives them; the work is done by the parts it holds: the game session (model,
-// colours, moves and their history, level and settings: GameSession.h), the supply of graded
-// puzzles (GradedSupply.h), work on a thread (BackgroundWork.h), the explanation's overlay
-// (ExplainOverlay.h) and the store (GameStore.h). Every menu entry and key of its own names a
-// command of one table (Commands.h). The operations are spread over files by what they
-// serve: Sudoku.cxx (window, title, quitting, help, the command path), Commands.cxx (the
-// table, the menu built from it, the keys and the design's callbacks),
-// SudokuLevels.cxx, SudokuStore.cxx, SudokuPuzzles.cxx (new puzzles, plain and graded),
-// SudokuBoard.cxx (the cells, hints, checking, solution, restart, undo), SudokuCounter.cxx,
-// SudokuExplain.cxx, SudokuFiles.cxx and SudokuPrint.cxx.
+// colours, moves, level and settings, every change an operation: session/GameSession.h),
+// the one clock (Clock.h), work on threads (BackgroundWork.h), the explanation (Explainer.h),
+// the supply of graded puzzles (GradedSupply.h) and the store (GameStore.h). Every menu entry
+// and key of its own names a command of one table (Commands.h). A command calls a session
+// operation and shows its outcome (showOutcome). The operations are spread over files by what
+// they serve: Sudoku.cxx (window, title, quitting, the outcome, animations), Commands.cxx (the
+// table, the menu built from it, the keys and the design's callbacks), SudokuLevels.cxx,
+// SudokuStore.cxx, SudokuPuzzles.cxx (new puzzles, plain and graded), SudokuBoard.cxx (the
+// cells, hints, checking, solution, restart, undo, what an outcome tells), SudokuCounter.cxx
+// (the count, promote and degrade, work for the player), SudokuFiles.cxx and SudokuPrint.cxx.
 #pragma once
 
 #include <FL/Fl_Box.H>
@@ -185,8 +186,6 @@ class Sudoku : public Fl_Window {
   // when the player cancelled or a quit stopped it. `usedSeed` is the seed it was made from.
   void obtainGraded(int level, long seed,
                     std::function<void(bool made, const solver::GradedPuzzle&, long usedSeed)> then);
-  // Shows a graded puzzle as new_game shows a generated one: row by row, with tones.
-  void new_graded_game(long seed, const solver::GradedPuzzle& puzzle);
 
   // ---- the cells, check, solution, spoil, restart ----
   static void check_cb(Fl_Widget* w, void* data);
@@ -277,8 +276,6 @@ class Sudoku : public Fl_Window {
   static void loadgame_cb(Fl_Widget* w, void* data);
   // Steps 2 to 9 of "&Load Game": the file onto the board, or the game restored.
   void loadGame(const char* name);
-  // Tells the player when two givens break a rule with each other; true when they do.
-  bool tellIfGivensClash();
   // Writes a puzzle, game or printable file safely; tells the player when it fails.
   bool writeOrTell(const char* name, const std::string& bytes);
 

@@ -64,18 +64,6 @@ void Sudoku::importPuzzle() {
   check_game(imported.notice == Outcome::Notice::GivensClash);
 }
 
-bool Sudoku::tellIfGivensClash() {
-  Outcome o;
-  int r1, c1, r2, c2;
-  const core::Board& board = session_.model.board;
-  if (!core::findGivenClash(board, r1, c1, r2, c2)) return false;
-  o.notice = Outcome::Notice::GivensClash;
-  o.clash = {r1, c1, r2, c2, board.cells[r1][c1].value};
-  redraw();
-  tell(o);
-  return true;
-}
-
 void Sudoku::loadGame(const char* name) {
   // What the player is told beyond the design's own report, once all of that is done.
   std::string told;

@@ -53,10 +53,6 @@ void Sudoku::startNewPuzzle(int level, long seed, bool titleFirst, unsigned kept
                                 kept));
 }
 
-void Sudoku::new_graded_game(long seed, const solver::GradedPuzzle& puzzle) {
-  showOutcome(session_.newGradedPuzzle(session_.level, seed, puzzle.solution, puzzle.given, false));
-}
-
 bool Sudoku::gradedSetting() {
   const bool graded = core::gradedPuzzles(iniFileText("sudoku.ini"));
   levelLabels(graded);
