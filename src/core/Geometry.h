@@ -1,5 +1,8 @@
-// Where a restored window may go: wholly on its screen and never smaller than the board.
+// Where a restored window may go: wholly on its screen and never smaller than the board; and
+// how small the board's window may be at a scale.
 #pragma once
+
+#include "core/Scale.h"
 
 namespace core {
 
@@ -19,6 +22,23 @@ inline Rect fitOnScreen(Rect window, const Rect& screen, int minW, int minH) {
   const int x = static_cast<int>(clamp(window.x, screen.x, right > screen.x ? right : screen.x));
   const int y = static_cast<int>(clamp(window.y, screen.y, bottom > screen.y ? bottom : screen.y));
   return {x, y, w, h};
+}
+
+struct Size {
+  int w, h;
+};
+
+// The smallest window at `scale`: the natural minimum times the scale, but never larger than
+// the screen's `workArea` (a work area of no size is unknown): shrunk there to fit, its shape
+// kept, though never below the natural minimum.
+inline Size minimumWindow(Size natural, const Scale& scale, Size workArea) {
+  Size min{scale.px(natural.w), scale.px(natural.h)};
+  if (workArea.w <= 0 || workArea.h <= 0 || (min.w <= workArea.w && min.h <= workArea.h)) return min;
+  double fit = static_cast<double>(workArea.w) / min.w;
+  if (static_cast<double>(workArea.h) / min.h < fit) fit = static_cast<double>(workArea.h) / min.h;
+  min = {static_cast<int>(min.w * fit), static_cast<int>(min.h * fit)};
+  if (min.w < natural.w || min.h < natural.h) return natural;
+  return min;
 }
 
 }  // namespace core
