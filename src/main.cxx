@@ -1,9 +1,13 @@
 // Entry point: one game window, shown, its stored game restored, then the event loop.
 #include "window/Sudoku.h"
 #include "platform/FileLock.h"
+#include "core/Scale.h"
 #include "platform/SafeFile.h"
+#include "platform/Screen.h"
 #include "platform/Signals.h"
 #include "window/Dialogs.h"
+#include "window/GetIniValue.h"
+#include "window/Scaling.h"
 #include "window/Text.h"
 
 #include <FL/Fl.H>
@@ -14,6 +18,10 @@
 int main(int argc, char** argv) {
   // Before the tone player opens its device in the game's constructor.
   platform::survivePipeErrors();
+  // The toolkit's options first (-display among them), then the scale, once, from the
+  // display and sudoku.ini: every window and dialog is made at it.
+  Fl::args(argc, argv);
+  ui::useScale(core::chooseScale(platform::screenDpi(), iniFileText("sudoku.ini")));
   // Two copies on one store would each play their own game, and the last to quit would
   // lose the other's without a word: a second copy says so and leaves the store alone.
   const std::string store = Sudoku::storePath();
@@ -22,7 +30,6 @@ int main(int argc, char** argv) {
   if (running.heldElsewhere()) {
     Sudoku::prefs_.neverWrite();
     std::fputs(core::fillTemplate(text::alreadyOpen(), {{"file", store}}).c_str(), stderr);
-    Fl::args(argc, argv);
     ui::message("%s", core::fillTemplate(text::alreadyOpen(), {{"file", ui::shortName(store)}}).c_str());
     return 1;
   }

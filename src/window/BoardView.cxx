@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "window/Scaling.h"
 #include "window/SudokuCell.h"
 
 namespace {
@@ -58,11 +59,11 @@ void BoardView::draw() {
     if (length < 2.5 * clear) continue;
     x1 += ux * clear, y1 += uy * clear, x2 -= ux * clear, y2 -= uy * clear;
     fl_color(branchColour(l.branch, l.nested));
-    fl_line_style(l.nested ? FL_DOT : l.strong ? FL_SOLID : FL_DASH, 2);
+    fl_line_style(l.nested ? FL_DOT : l.strong ? FL_SOLID : FL_DASH, ui::scale().line(2));
     fl_line(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
     fl_line_style(0);
     // The arrowhead at the candidate the link leads to.
-    const double head = std::max(4.0, from->w() / 9.0);
+    const double head = std::max(static_cast<double>(ui::px(4)), from->w() / 9.0);
     const double bx = x2 - ux * head, by = y2 - uy * head;
     fl_polygon(static_cast<int>(x2), static_cast<int>(y2), static_cast<int>(bx - uy * head / 2),
                static_cast<int>(by + ux * head / 2), static_cast<int>(bx + uy * head / 2),

@@ -1,5 +1,7 @@
 // Dialog module: formats the texts and hands them to the installed handler or the toolkit.
 #include "window/Dialogs.h"
+#include "window/ScaledDialogs.h"
+#include "window/Scaling.h"
 #include "window/Text.h"
 
 #include <FL/Fl.H>
@@ -30,10 +32,11 @@ DialogHandler* g_handler = nullptr;
 // The window of a long count, made at its first use and kept hidden between counts.
 class CountWindow : public Fl_Window {
  public:
-  CountWindow() : Fl_Window(320, 110, "Sudoku") {
-    text_ = new Fl_Box(10, 10, 300, 55);
+  // Laid out at the game's scale; its words take the default text size, which follows it.
+  CountWindow() : Fl_Window(px(320), px(110), "Sudoku") {
+    text_ = new Fl_Box(px(10), px(10), px(300), px(55));
     text_->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
-    button_ = new Fl_Button(220, 72, 90, 28, text::cancel());
+    button_ = new Fl_Button(px(220), px(72), px(90), px(28), text::cancel());
     button_->shortcut(FL_Escape);
     button_->callback(cancelCb, this);
     end();
@@ -122,6 +125,7 @@ void message(const char* format, ...) {
     g_handler->message(text);
     return;
   }
+  scaleMessageBoxes();
   fl_message("%s", literalLabel(text).c_str());
 }
 
@@ -157,6 +161,7 @@ constexpr int kMessageFramePixels = 80;
 constexpr const char* kLongestWordsBesideAName = "The saved game could not be read back: the file  is damaged.";
 
 int messageWidth(const std::string& text) {
+  // The message boxes' font size follows the game's scale (window/Scaling.cxx).
   fl_font(fl_message_font_, fl_message_size_ > 0 ? fl_message_size_ : FL_NORMAL_SIZE);
   return static_cast<int>(fl_width(text.c_str()) + 0.5);
 }
@@ -172,7 +177,7 @@ std::string shortName(const std::string& name) {
   if (!fl_display) return shortName(name, kShortNameChars);
   int sx, sy, sw, sh;
   Fl::screen_work_area(sx, sy, sw, sh);
-  const int room = sw - kMessageFramePixels - messageWidth(kLongestWordsBesideAName);
+  const int room = sw - px(kMessageFramePixels) - messageWidth(kLongestWordsBesideAName);
   if (messageWidth(name) <= room) return name;
   // The most characters whose shortened name still fits.
   const std::vector<std::size_t> starts = characterStarts(name);
@@ -186,16 +191,20 @@ std::string shortName(const std::string& name) {
 
 int choice(const char* question, const char* b0, const char* b1, const char* b2) {
   if (g_handler) return g_handler->choice(question, b0, b1, b2);
+  scaleMessageBoxes();
   return fl_choice("%s", b0, b1, b2, question);
 }
 
 const char* input(const char* label, const char* deflt) {
   if (g_handler) return g_handler->input(label, deflt);
+  scaleMessageBoxes();
   return fl_input("%s", deflt, label);
 }
 
 const char* fileChooser(const char* title, const char* pattern, const char* fname, int relative) {
   if (g_handler) return g_handler->fileChooser(title, pattern, fname, relative);
+  // The toolkit keeps its own chooser at its natural sizes.
+  if (!scale().natural()) return scaledFileChooser(title, pattern, fname, relative);
   return fl_file_chooser(title, pattern, fname, relative);
 }
 

@@ -3,13 +3,16 @@
 
 #include <FL/Fl.H>
 
+#include "window/Scaling.h"
+
 #include <algorithm>
 
 ExplainStrip::ExplainStrip(int x, int y, int w, int h) : Fl_Text_Display(x, y, w, h), buffer_(new Fl_Text_Buffer()) {
   buffer(buffer_);
   box(FL_FLAT_BOX);
   color(FL_BACKGROUND2_COLOR);
-  textsize(14);
+  textsize(ui::px(14));
+  if (!ui::scale().natural()) scrollbar_width(ui::scrollbarSize());
   wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
   scrollbar_align(FL_ALIGN_RIGHT);
   // A click on it must not take the keyboard from the board.

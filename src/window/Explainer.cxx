@@ -11,8 +11,11 @@
 
 #include "window/Dialogs.h"
 #include "window/ExplainStrip.h"
+#include "window/Scaling.h"
 #include "window/Sudoku.h"
 #include "window/Text.h"
+
+int Explainer::height() { return ui::px(kHeight); }
 
 Explainer::Explainer(Sudoku& game) : game_(game), grade_(game.work(), [this] { showGrade(); }) {}
 
@@ -77,7 +80,7 @@ void Explainer::show(solver::Explanation found) {
   // the strip scrolls (its scroll bar, the mouse wheel, Page Up and Down). Made at the first
   // explanation of a shown window: it measures its text on the display.
   if (!strip_ && game_.shown()) {
-    strip_ = new ExplainStrip(0, game_.h(), game_.w(), kHeight);
+    strip_ = new ExplainStrip(0, game_.h(), game_.w(), height());
     game_.add(strip_);
   }
   if (strip_) strip_->show(text().c_str());
@@ -110,20 +113,20 @@ void Explainer::makeRoom(bool on) {
     // Below the window, on its screen, is there room for the strip?
     int sx, sy, sw, sh;
     Fl::screen_work_area(sx, sy, sw, sh, Fl::screen_num(g.x() + g.w() / 2, g.y() + g.h() / 2));
-    if (g.y() + g.h() + kHeight <= sy + sh) {
+    if (g.y() + g.h() + height() <= sy + sh) {
       // The window keeps the board's shape, which the strip's room would not: the window
       // manager is told of the taller window first.
-      g.size_range(Sudoku::kMinWidth, Sudoku::kMinHeight + kHeight, 0, 0, 5, 5, 0);
-      grown_ = kHeight;
+      g.size_range(g.minWidth(), g.minHeight() + height(), 0, 0, 5, 5, 0);
+      grown_ = height();
       grownTo_[0] = g.w();
-      grownTo_[1] = g.h() + kHeight;
+      grownTo_[1] = g.h() + height();
       g.resize(g.x(), g.y(), grownTo_[0], grownTo_[1]);
     }
   } else if (grown_) {
     const int grown = grown_;
     grown_ = 0;
-    g.resize(g.x(), g.y(), g.w(), std::max(Sudoku::kMinHeight, g.h() - grown));
-    g.size_range(Sudoku::kMinWidth, Sudoku::kMinHeight, 0, 0, 5, 5, 1);
+    g.resize(g.x(), g.y(), g.w(), std::max(g.minHeight(), g.h() - grown));
+    g.size_range(g.minWidth(), g.minHeight(), 0, 0, 5, 5, 1);
   }
 }
 
@@ -132,7 +135,7 @@ void Explainer::resized(int w, int h) {
   // that size is kept whole, and the board takes the strip's room back when it goes.
   if (grown_ && (w != grownTo_[0] || h != grownTo_[1])) {
     grown_ = 0;
-    game_.size_range(Sudoku::kMinWidth, Sudoku::kMinHeight, 0, 0, 5, 5, 1);
+    game_.size_range(game_.minWidth(), game_.minHeight(), 0, 0, 5, 5, 1);
   }
 }
 

@@ -18,8 +18,10 @@ class Sudoku;
 
 class Explainer {
  public:
-  // The strip's height: five lines of its text.
+  // The strip's height: five lines of its text, at the natural scale; height() at the
+  // game's scale.
   static constexpr int kHeight = 96;
+  static int height();
 
   explicit Explainer(Sudoku& game);
   Explainer(const Explainer&) = delete;
@@ -50,7 +52,7 @@ class Explainer {
   void searchProgressAfter(double seconds) { searchProgressAfter_ = seconds; }
 
   // The window's layout: the strip's height now, and its place.
-  int stripHeight() const { return stripOpen_ ? kHeight : 0; }
+  int stripHeight() const { return stripOpen_ ? height() : 0; }
   void place(int windowWidth, int windowHeight);
   // How much the window grew for the strip: the size the player chose is the rest.
   int grown() const { return grown_; }

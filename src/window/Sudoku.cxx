@@ -11,6 +11,7 @@
 #include "window/SudokuSound.h"
 #include "platform/Icon.h"
 #include "window/Dialogs.h"
+#include "window/Scaling.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
@@ -41,7 +42,9 @@ Fl_Menu_Item Sudoku::items[48];
 // A game restored from the store has drawn no puzzle yet; its spoils still differ from run
 // to run.
 Sudoku::Sudoku()
-    : Fl_Window(480, 505, "Sudoku"),
+    : Fl_Window(ui::px(kMinWidth), ui::px(kMinHeight), "Sudoku"),
+      min_(core::minimumWindow({kMinWidth, kMinHeight}, ui::scale(), ui::workArea())),
+      menuHeight_(ui::px(kMenuHeight)),
       session_(static_cast<long>(std::time(nullptr))),
       graded_(prefs_, work_, [this] { return nextSeed(); }, [this] { storeSoon(); }) {
   checks_ = 0;
@@ -55,6 +58,7 @@ Sudoku::Sudoku()
   menuItem(levelCommand(session_.level))->set();
   applySettings(session_.settings);
 
+  // Made at the natural layout; layoutBoard places them at the window's size.
   menubar_ = new Fl_Menu_Bar(0, 0, 480, 25);
   menubar_->menu(items);
 
@@ -62,7 +66,7 @@ Sudoku::Sudoku()
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
       Fl_Group* box = new Fl_Group(160 * j, 25 + 160 * i, 160, 160);
-      box->box(FL_BORDER_BOX);
+      box->box(ui::boardBorderBox());
       // The four edge-middle boxes are darker than the corners and the centre.
       box->color((i == 1) != (j == 1) ? FL_DARK3 : FL_DARK2);
       box->end();
@@ -92,16 +96,20 @@ Sudoku::Sudoku()
   platform::setWindowIcon(this);
   callback(close_cb);
   resizable(grid_);
-  size_range(kMinWidth, kMinHeight, 0, 0, 5, 5, 1);
+  // The window is no smaller than the board needs: at the natural scale 480 x 505.
+  size_range(minWidth(), minHeight(), 0, 0, 5, 5, 1);
+  // A screen too small for the scaled board makes the smallest window smaller than the scale's.
+  if (w() != minWidth() || h() != minHeight()) Fl_Widget::resize(x(), y(), minWidth(), minHeight());
+  layoutBoard();
 
   if (prefs_.entryExists("x")) {
     int x, y, w, h;
     prefs_.get("x", x, -1);
     prefs_.get("y", y, -1);
-    prefs_.get("width", w, 480);
-    prefs_.get("height", h, 505);
+    prefs_.get("width", w, minWidth());
+    prefs_.get("height", h, minHeight());
     // Never smaller than the board needs; where it goes on the screen, fitOnScreen decides.
-    resize(x, y, w < kMinWidth ? kMinWidth : w, h < kMinHeight ? kMinHeight : h);
+    resize(x, y, std::max(w, minWidth()), std::max(h, minHeight()));
   }
 
   focus_row_ = -1;
@@ -151,11 +159,12 @@ void Sudoku::layoutBoard() {
   // each edge from the natural one, not each size, leaves no gaps that drift.
   const int strip = explainer_.stripHeight();
   explainer_.place(w(), h());
-  const int side = std::max(1, std::min(w(), h() - kMenuHeight - strip));
+  const int menu = menuHeight_;
+  const int side = std::max(1, std::min(w(), h() - menu - strip));
   const int left = (w() - side) / 2;
-  const int top = kMenuHeight + (h() - kMenuHeight - strip - side) / 2;
+  const int top = menu + (h() - menu - strip - side) / 2;
   auto at = [side](int natural) { return (natural * side + kBoardSide / 2) / kBoardSide; };
-  menubar_->resize(0, 0, w(), kMenuHeight);
+  menubar_->resize(0, 0, w(), menu);
   // The groups' own resize would move their children again: only their frames are set here.
   grid_->Fl_Widget::resize(left, top, side, side);
   for (int i = 0; i < 3; ++i)
@@ -177,7 +186,7 @@ void Sudoku::fitOnScreen() {
   if (!prefs_.entryExists("x")) return;
   int sx, sy, sw, sh;
   Fl::screen_work_area(sx, sy, sw, sh, Fl::screen_num(x() + w() / 2, y() + h() / 2));
-  const core::Rect fitted = core::fitOnScreen({x(), y(), w(), h()}, {sx, sy, sw, sh}, kMinWidth, kMinHeight);
+  const core::Rect fitted = core::fitOnScreen({x(), y(), w(), h()}, {sx, sy, sw, sh}, minWidth(), minHeight());
   if (fitted.x != x() || fitted.y != y() || fitted.w != w() || fitted.h != h())
     resize(fitted.x, fitted.y, fitted.w, fitted.h);
 }
@@ -278,7 +287,18 @@ void Sudoku::quitRequested(void* data) {
 
 void Sudoku::showHelp() {
   if (!help_dialog_) {
-    help_dialog_ = new Fl_Help_Dialog();
+    {
+      ui::NaturalSizes natural;
+      help_dialog_ = new Fl_Help_Dialog();
+    }
+    if (!ui::scale().natural()) {
+      // The dialog keeps its window to itself: the window just shown is the first of the
+      // toolkit's list. It is scaled before it is first drawn; the text is laid out at the
+      // scaled size when it is given below.
+      help_dialog_->show();
+      Fl_Window* shown = Fl::first_window();
+      if (shown && shown->w() == help_dialog_->w() && shown->h() == help_dialog_->h()) ui::scaleWindow(shown);
+    }
     // The dialog keeps its own copy of the text.
     help_dialog_->value(helpText().c_str());
   }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/Counter.h"
+#include "core/Geometry.h"
 #include "core/Generator.h"
 #include "core/Model.h"
 #include "core/Printout.h"
@@ -60,12 +61,17 @@ class Sudoku : public Fl_Window {
   static Fl_Menu_Item* menuItem(Command name);
   static const char* titles[6];
 
-  // The smallest window that shows the whole board.
+  // The smallest window that shows the whole board, at the natural scale (a 96-dpi screen).
   static constexpr int kMinWidth = 480;
   static constexpr int kMinHeight = 505;
   // The menu bar's height, and the board's side at its natural size.
   static constexpr int kMenuHeight = 25;
   static constexpr int kBoardSide = 480;
+  // The same at the game's scale (window/Scaling.h), the smallest window within the screen's
+  // work area: what the window asks of the window manager and lays itself out by.
+  int minWidth() const { return min_.w; }
+  int minHeight() const { return min_.h; }
+  int menuHeight() const { return menuHeight_; }
 
   Sudoku();
   ~Sudoku() override;
@@ -262,7 +268,6 @@ class Sudoku : public Fl_Window {
   const std::vector<ChainLine>& chainLines() const { return grid_->lines(); }
   std::string explanationText() const { return explainer_.text(); }
   void searchProgressAfter(double seconds) { explainer_.searchProgressAfter(seconds); }
-  static constexpr int kExplainHeight = Explainer::kHeight;
   BoardView* boardView() const { return grid_; }
   // The game is closing: nothing new starts.
   bool closing() const { return closing_; }
@@ -354,6 +359,10 @@ class Sudoku : public Fl_Window {
   void animationStep();
   // Tells the player what an outcome says.
   void tell(const Outcome& outcome);
+
+  // The window's measures at the game's scale, fixed when it is made.
+  core::Size min_;
+  int menuHeight_;
 
   // Owned parts and child widgets.
   SudokuSound* sound_;

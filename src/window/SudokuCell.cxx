@@ -6,6 +6,8 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include "window/Scaling.h"
+
 #include <cstdio>
 
 SudokuCell::SudokuCell(int x, int y, int w, int h)
@@ -49,25 +51,32 @@ void SudokuCell::draw() {
   const Fl_Color background = explained ? overlayColour(overlay_->role) : color();
 
   fl_draw_box(cell.given ? FL_UP_BOX : FL_DOWN_BOX, x(), y(), w(), h(), background);
+  // At a larger scale the bevel widens with the board's other lines: its frame drawn again
+  // inside itself, as many times as a pixel line is wide there.
+  const int bevel = Fl::box_dx(FL_UP_BOX);
+  for (int k = 1; k < ui::scale().line(1); ++k)
+    fl_draw_box(cell.given ? FL_UP_FRAME : FL_DOWN_FRAME, x() + k * bevel, y() + k * bevel, w() - 2 * k * bevel,
+                h() - 2 * k * bevel, background);
 
   Fl_Color text = labelcolor();
+  const int inset = ui::px(4);
   if (Fl::focus() == this) {
     const Fl_Color blend = fl_color_average(FL_SELECTION_COLOR, background, 0.5f);
     fl_color(blend);
-    fl_rectf(x() + 4, y() + 4, w() - 8, h() - 8);
+    fl_rectf(x() + inset, y() + inset, w() - 2 * inset, h() - 2 * inset);
     text = fl_contrast(labelcolor(), blend);
   }
 
   if (cell.value >= 1 && cell.value <= 9) {
     const char digit[2] = {static_cast<char>('0' + cell.value), '\0'};
     fl_color(text);
-    fl_font(FL_HELVETICA_BOLD, h() - 10);
+    fl_font(FL_HELVETICA_BOLD, h() - ui::px(10));
     fl_draw(digit, x(), y(), w(), h(), FL_ALIGN_CENTER);
     // A value that rules out a place of a single: ringed in the step's blue.
     if (overlay_ && overlay_->witness) {
       fl_color(fl_rgb_color(0, 60, 200));
-      fl_line_style(FL_SOLID, 2);
-      fl_arc(x() + 4, y() + 4, w() - 8, h() - 8, 0, 360);
+      fl_line_style(FL_SOLID, ui::scale().line(2));
+      fl_arc(x() + inset, y() + inset, w() - 2 * inset, h() - 2 * inset, 0, 360);
       fl_line_style(0);
     }
   }
@@ -86,7 +95,7 @@ void SudokuCell::draw() {
     const bool unique = uniquehintGet() == v;
     if (unique) fl_color(FL_BLACK);
     const char digit[2] = {static_cast<char>('0' + v), '\0'};
-    fl_draw(digit, x() + 5, y() + 5, w() - 10, h() - 10, static_cast<Fl_Align>(align[v]));
+    fl_draw(digit, x() + ui::px(5), y() + ui::px(5), w() - ui::px(10), h() - ui::px(10), static_cast<Fl_Align>(align[v]));
     if (unique) fl_color(FL_RED);
   }
 }
@@ -120,14 +129,14 @@ void SudokuCell::drawOverlay() {
     if (o.placed == v) {
       colour = fl_rgb_color(0, 120, 0);
       fl_color(colour);
-      fl_rect(cx, cy, cw, ch);
+      for (int i = 0; i < ui::scale().line(1); ++i) fl_rect(cx + i, cy + i, cw - 2 * i, ch - 2 * i);
     }
     const char digit[2] = {static_cast<char>('0' + v), '\0'};
     fl_color(colour);
     fl_draw(digit, cx, cy, cw, ch, FL_ALIGN_CENTER);
     if (o.removed & bit) {
       // Ringed, so that the digit itself stays as legible as the others.
-      fl_line_style(FL_SOLID, 1);
+      fl_line_style(FL_SOLID, ui::scale().line(1));
       fl_arc(cx, cy, cw, ch, 0, 360);
       fl_line_style(0);
     }
