@@ -13,6 +13,7 @@ A test case is a few lines:
         self.assertEqual(g.prefs()["state4.4"], 5)
 """
 
+import math
 import os
 import re
 import shutil
@@ -116,10 +117,15 @@ class Game:
 
     prefs: dict of store keys to seed before the start; ini: text of sudoku.ini;
     files: dict of file names to contents, put into the working folder.
+
+    dpi: the dots per inch the virtual screen reports (by its size in millimetres; the
+    server's own 100 when None); xft_dpi: the Xft.dpi resource loaded before the game starts,
+    as a desktop does (none when None); scale: the scale the game is expected to draw at
+    there, which the board's and the menu's geometry below follow.
     """
 
     def __init__(self, prefs=None, ini=None, files=None, home=None, args=(), wrapper=(),
-                 env=None):
+                 env=None, dpi=None, xft_dpi=None, scale=1):
         self.tmp = tempfile.mkdtemp(prefix="sudoku-e2e-")
         self.home = home or os.path.join(self.tmp, "home")
         self.workdir = os.path.join(self.tmp, "work")
@@ -137,6 +143,9 @@ class Game:
         # A command the game runs under (another user, valgrind), and extra environment.
         self.wrapper = list(wrapper)
         self.extra_env = dict(env or {})
+        self.dpi = dpi
+        self.xft_dpi = xft_dpi
+        self.scale = scale
         # The game's executable; a test may run a copy of it.
         self.binary = SUDOKU
         self.xvfb = None
@@ -180,8 +189,9 @@ class Game:
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
              # Without -noreset the server resets whenever its last client leaves, and a
-             # client that connects meanwhile is refused.
-             "-noreset"],
+             # client that connects meanwhile is refused; with it the resources loaded
+             # below stay.
+             "-noreset"] + (["-dpi", str(self.dpi)] if self.dpi else []),
             pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(w)
         number = b""
@@ -196,6 +206,9 @@ class Game:
         wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
                                         capture_output=True).returncode == 0,
                  what="the virtual X server")
+        if self.xft_dpi:
+            subprocess.run([XSHOT, "resources", "Xft.dpi:\t%s\n" % self.xft_dpi], env=self.env,
+                           check=True)
 
     def start(self):
         """Starts the game (again) in the same X server, HOME and folder."""
@@ -305,13 +318,21 @@ class Game:
     # The height of the strip an explanation (Ctrl+E) shows under the board, while it shows.
     strip = 0
 
+    def px(self, natural):
+        """A length of the natural (96-dpi) layout at the game's scale, as the game rounds it."""
+        return int(math.floor(natural * self.scale + 0.5))
+
+    def menu_height(self):
+        return self.px(25)
+
     def board_box(self, geometry=None):
         """(left, top, side) of the board: the largest square under the menu bar (and above
         the strip of an explanation), centred; in the window's present geometry, or the one
         given."""
         _, _, w, h = geometry or self.geometry()
-        side = min(w, h - 25 - self.strip)
-        return (w - side) // 2, 25 + (h - 25 - self.strip - side) // 2, side
+        menu = self.menu_height()
+        side = min(w, h - menu - self.strip)
+        return (w - side) // 2, menu + (h - menu - self.strip - side) // 2, side
 
     def cell_point(self, row, col, dx=25, dy=25, geometry=None):
         """Window coordinates of a point inside a cell, given at the 50-pixel size."""
@@ -323,22 +344,31 @@ class Game:
     def click_cell(self, row, col, repeat=1):
         self.click(*self.cell_point(row, col), repeat=repeat)
 
-    # The menu bar does not scale with the window. Titles are clicked at these x positions;
-    # a pulled-down menu lists its entries 21 pixels apart, the first centred at y 36, and
-    # draws the check or radio marks of its entries around MENU_MARK_X.
+    # The menu bar does not scale with the window. At the natural scale titles are clicked at
+    # these x positions; a pulled-down menu lists its entries 21 pixels apart, the first
+    # centred at y 36, and draws the check or radio marks of its entries around MENU_MARK_X
+    # (read at the natural scale only).
     MENU_TITLE_X = {"Game": 30, "Difficulty": 95, "Settings": 175, "Functions": 255,
                     "Unique Puzzle": 350, "Help": 433}
     MENU_MARK_X = {"Difficulty": 72, "Settings": 151, "Unique Puzzle": 308}
 
-    @staticmethod
-    def menu_entry_y(index):
-        return 36 + 21 * index
+    def menu_title_x(self, title):
+        """Where a title is clicked at the game's scale: its words grow with the scale, the
+        room between titles (18 pixels) does not, and the first starts 9 pixels in."""
+        i = list(self.MENU_TITLE_X).index(title)
+        return int(9 + 18 * i + (self.MENU_TITLE_X[title] - 9 - 18 * i) * self.scale)
+
+    def menu_entry_y(self, index):
+        """The middle of entry `index` of a pulled-down menu: the entries are a line of the
+        menu's font (DejaVu Sans, the tests' one font) and 4 pixels apart, under the bar."""
+        entry = math.ceil(self.px(14) * 1.164) + 4
+        return self.menu_height() + entry // 2 + 1 + entry * index
 
     def open_menu(self, title):
         """Pulls down a menu with the mouse and waits until it is drawn; returns the
         windows the menu opened (the toolkit's menus are windows of their own)."""
         before = self.visible_windows()
-        self.click(self.MENU_TITLE_X[title], 12)
+        self.click(self.menu_title_x(title), self.menu_height() // 2)
         menus = wait_for(lambda: [w for w in self.visible_windows() if w not in before],
                          timeout=self.dialog_timeout, what="the %s menu" % title)
         # Drawn: two shots a moment apart show the pulled-down list the same, and not as a
@@ -363,7 +393,7 @@ class Game:
         """Picks entry `index` (0 = first) of a pulled-down menu with the mouse; returns once
         the menu has closed, which the toolkit does before it runs the entry's command."""
         menus = self.open_menu(title)
-        self.click(self.MENU_TITLE_X[title] + 10, self.menu_entry_y(index))
+        self.click(self.menu_title_x(title) + 10, self.menu_entry_y(index))
         self.close_menu(menus)
 
     def menu_marks(self, title, count):

@@ -3,11 +3,16 @@
 //                        so the tests can read the colours a player sees;
 //   xshot hints WINDOW   prints the size hints a window gives the window manager;
 //   xshot close WINDOW   asks the window to close as a window manager's close box does
-//                        (the WM_DELETE_WINDOW message).
+//                        (the WM_DELETE_WINDOW message);
+//   xshot resources TEXT loads TEXT as the screen's resources, as a desktop's xrdb does
+//                        (the RESOURCE_MANAGER property of the root window), so that a
+//                        program started afterwards reads them ("Xft.dpi:\t192\n").
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include <cstdlib>
@@ -23,6 +28,12 @@ int printHints(Display* display, Window window) {
   if (hints.flags & PAspect)
     std::printf("aspect %d/%d %d/%d\n", hints.min_aspect.x, hints.min_aspect.y, hints.max_aspect.x,
                 hints.max_aspect.y);
+  return 0;
+}
+int loadResources(Display* display, const char* text) {
+  XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(text), static_cast<int>(std::strlen(text)));
+  XSync(display, False);
   return 0;
 }
 int closeWindow(Display* display, Window window) {
@@ -42,8 +53,9 @@ int closeWindow(Display* display, Window window) {
 int main(int argc, char** argv) {
   const bool hints = argc == 3 && std::string_view(argv[1]) == "hints";
   const bool close = argc == 3 && std::string_view(argv[1]) == "close";
-  if (argc != 2 && !hints && !close) {
-    std::fprintf(stderr, "usage: xshot OUT.ppm | xshot hints WINDOW | xshot close WINDOW\n");
+  const bool resources = argc == 3 && std::string_view(argv[1]) == "resources";
+  if (argc != 2 && !hints && !close && !resources) {
+    std::fprintf(stderr, "usage: xshot OUT.ppm | xshot hints WINDOW | xshot close WINDOW | xshot resources TEXT\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -53,6 +65,7 @@ int main(int argc, char** argv) {
   }
   if (hints) return printHints(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
   if (close) return closeWindow(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+  if (resources) return loadResources(display, argv[2]);
   const Window root = DefaultRootWindow(display);
   XWindowAttributes attr;
   XGetWindowAttributes(display, root, &attr);
