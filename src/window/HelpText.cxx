@@ -84,6 +84,14 @@ name <tt>Sudoku.prefs.damaged</tt>, and starts a new puzzle.</p>
 <h2>The Game Window</h2>
 <p>The window shows the menu bar and the board. You can make the window larger; the board
 grows with it and keeps its square shape.</p>
+<p>The game follows the scale of your screen: the <tt>Xft.dpi</tt> setting of your desktop
+where it is set, otherwise the screen's own dots per inch. The scale is the dots per inch
+divided by 96, to the nearest quarter; below 1.125 it is 1, so a screen of 100 dpi shows the
+game as one of 96 does. On a screen of 192 dpi every text (the menu, the messages, the file
+chooser, this help, the explanation under the board and the progress window) is twice as
+tall, the board's lines are twice as thick, and the smallest window is 960 by 1010 pixels
+instead of 480 by 505 (never larger than the screen leaves room for). The key
+<tt>Scale</tt> in <tt>sudoku.ini</tt> sets another scale (see below).</p>
 <p>The title bar tells you what you are playing: the difficulty level of a generated puzzle,
 for instance <tt>Sudoku - Easy</tt>, or <tt>Sudoku - User defined difficulty(28)</tt> for the
 user-defined level. When the puzzle was typed in or loaded from a file, the title reads
@@ -253,6 +261,10 @@ start, as <tt>Difficulty</tt> is: <tt>01</tt>, <tt>1x</tt> or <tt> 1</tt> count 
 other number, or no key, leaves the puzzles as they always were. The key is read again at
 every new puzzle, and the Difficulty menu then names the four graded levels without a count
 of givens.</p>
+<p>The key <tt>Scale</tt> in the same section sets the size the game is drawn at, instead of
+the scale of the screen: a number from 1 to 4, such as <tt>1.5</tt> or <tt>2</tt>, always
+written with a dot whatever your language. Any other value is ignored. It is read once, when
+the game starts.</p>
 <p>The section <tt>[saveOffline]</tt> sets up the printable drawings and is read again before
 every drawing, so changes take effect at once:</p>
 <ul>
