@@ -30,6 +30,9 @@ FLCOLORS = os.path.abspath(os.environ.get("FLCOLORS_BIN", os.path.join(_BUILD, "
 XPASTE = os.path.abspath(os.environ.get("XPASTE_BIN", os.path.join(_BUILD, "tests/e2e/xpaste")))
 CORE = os.path.abspath(os.environ.get("CORE_BIN", os.path.join(_BUILD, "sudoku-core")))
 VENDOR = "sudoku-fl"
+# A sanitized game (make test-sanitized) runs several times slower: bounds on how long the
+# game may take to answer are this many times longer for it.
+SLOWER = 3 if os.environ.get("SUDOKU_SANITIZED") else 1
 
 # Toolkit colour indices the game uses.
 FL_GRAY = 49
