@@ -1,6 +1,6 @@
-// The paper the player's locale prints on (LC_PAPER, else LC_ALL or LANG), as the C library
-// knows it. Read without touching the program's own locale, which stays "C" for every file and
-// number the game writes.
+// The paper the player's locale prints on (LC_ALL, LC_PAPER or LANG, the first that is set),
+// as the C library knows it. Read without touching the program's own locale, which stays "C"
+// for every file and number the game writes.
 #pragma once
 
 namespace platform {

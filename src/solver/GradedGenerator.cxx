@@ -194,14 +194,7 @@ GradedPuzzle generateGraded(long seed, int level, int userCount, const std::atom
 std::vector<GradedPuzzle> gradedSeries(long seed, int level, int userCount, int count) {
   Rng rng(seed);
   std::vector<GradedPuzzle> series;
-  while (static_cast<int>(series.size()) < count) {
-    GradedPuzzle p = generateGraded(rng.rand(), level, userCount);
-    const bool again = std::any_of(series.begin(), series.end(), [&p](const GradedPuzzle& q) {
-      return std::memcmp(p.given, q.given, sizeof p.given) == 0 &&
-             std::memcmp(p.solution, q.solution, sizeof p.solution) == 0;
-    });
-    if (!again) series.push_back(p);
-  }
+  for (int i = 0; i < count; ++i) series.push_back(generateGraded(rng.rand(), level, userCount));
   return series;
 }
 

@@ -34,9 +34,9 @@ struct GradedPuzzle {
 GradedPuzzle generateGraded(long seed, int level, int userCount, const std::atomic<bool>* cancel = nullptr);
 
 // `count` puzzles of one level (as generateGraded makes them, level 4 with `userCount`
-// givens) from one seed, for a booklet: each from the next number of the seed's own stream,
-// none twice. A seed names the whole series, and a longer series of the same seed starts with
-// the puzzles of a shorter one.
+// givens) from one seed, for a booklet: each from the next number of the seed's own stream.
+// A seed names the whole series, and a longer series of the same seed starts with the puzzles
+// of a shorter one.
 std::vector<GradedPuzzle> gradedSeries(long seed, int level, int userCount, int count);
 
 }  // namespace solver
