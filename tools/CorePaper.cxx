@@ -111,22 +111,16 @@ int booklet(int argc, char** argv, const std::string& iniText) {
   std::vector<paper::BookletPuzzle> puzzles;
   for (const solver::GradedPuzzle& p :
        solver::gradedSeries(*seed, static_cast<int>(*level), 28, static_cast<int>(*count))) {
-    paper::BookletPuzzle b;
     std::string puzzleLine, solutionLine;
     for (int r = 0; r < core::N; ++r)
       for (int c = 0; c < core::N; ++c) {
-        b.solution[r][c] = p.solution[r][c];
         const char digit = static_cast<char>('0' + p.solution[r][c]);
         solutionLine += digit;
         puzzleLine += p.given[r][c] ? digit : '.';
-        if (p.given[r][c]) {
-          b.puzzle.at(r, c).value = p.solution[r][c];
-          b.puzzle.at(r, c).given = true;
-        }
       }
     // What the booklet holds, as generate prints a puzzle: for scripts that keep them.
     std::printf("%s\n%s\n", puzzleLine.c_str(), solutionLine.c_str());
-    puzzles.push_back(b);
+    puzzles.push_back(paper::bookletPuzzle(p.solution, p.given));
   }
   std::fflush(stdout);
   return write(rest[0], paper::bookletPdf(puzzles, static_cast<int>(*level), static_cast<int>(*perPage), *paper));

@@ -57,6 +57,17 @@ Lattice solutionsLattice(const PageSize& page, double top, int count) {
 
 }  // namespace
 
+BookletPuzzle bookletPuzzle(const core::Grid& solution, const bool (&given)[core::N][core::N]) {
+  BookletPuzzle p;
+  for (int r = 0; r < core::N; ++r)
+    for (int c = 0; c < core::N; ++c) {
+      p.solution[r][c] = solution[r][c];
+      p.puzzle.at(r, c).value = given[r][c] ? solution[r][c] : 0;
+      p.puzzle.at(r, c).given = given[r][c];
+    }
+  return p;
+}
+
 std::string bookletPdf(const std::vector<BookletPuzzle>& puzzles, int level, int perPage, Paper paper) {
   const int count = static_cast<int>(puzzles.size());
   if (count < 1 || count > kBookletMax || (perPage != 4 && perPage != 6)) return {};

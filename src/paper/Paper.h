@@ -62,6 +62,8 @@ struct BookletPuzzle {
   core::Board puzzle;
   core::Grid solution = {};
 };
+// The puzzle of a solution and the cells given, as the graded generator makes them.
+BookletPuzzle bookletPuzzle(const core::Grid& solution, const bool (&given)[core::N][core::N]);
 // The most puzzles a booklet holds: their solutions still fit on its last page.
 constexpr int kBookletMax = 60;
 // A booklet of puzzles of the level named by `level` (0..3), `perPage` (4 or 6) to a page, each
