@@ -83,6 +83,11 @@ case "$(dpkg-deb -f "$deb" Depends)" in
   *libfltk1.3*) ;;
   *) fail "the package does not depend on the toolkit's library" ;;
 esac
+# The pages on paper are drawn with cairo.
+case "$(dpkg-deb -f "$deb" Depends)" in
+  *libcairo2*) ;;
+  *) fail "the package does not depend on cairo" ;;
+esac
 
 rm -rf "$scratch"
 mkdir -p "$scratch"

@@ -4,8 +4,8 @@
 #   setup.sh test    that, plus what the tests and benchmarks need
 set -eu
 
-build_pkgs="cmake make g++ pkg-config libfltk1.3-dev libasound2-dev fonts-dejavu-core"
-test_pkgs="libgtest-dev libbenchmark-dev python3 xvfb xdotool mingw-w64 g++-mingw-w64-x86-64 clang libclang-rt-14-dev valgrind desktop-file-utils appstream lintian"
+build_pkgs="cmake make g++ pkg-config libfltk1.3-dev libasound2-dev libcairo2-dev fonts-dejavu-core"
+test_pkgs="libgtest-dev libbenchmark-dev python3 xvfb xdotool mingw-w64 g++-mingw-w64-x86-64 clang libclang-rt-14-dev valgrind desktop-file-utils appstream lintian poppler-utils"
 
 case "${1:-build}" in
   build) want="$build_pkgs" ;;

@@ -27,8 +27,9 @@ void saveChosen(Sudoku& game, const char* title, const char* pattern, std::strin
   game.writeOrTell(name, text(game.model().board));
 }
 
+// The design's text drawings come first; a name ending in .pdf gets a page instead.
 void printChosen(Sudoku& game, const char* title, int kind) {
-  const char* name = ui::fileChooser(title, "*.txt", ".", 0);
+  const char* name = ui::fileChooser(title, "*.txt\t*.pdf", ".", 0);
   if (!name) return;
   std::string chosen = name;
   game.printGame(&chosen[0], kind);

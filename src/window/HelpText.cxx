@@ -130,10 +130,18 @@ possible.</p>
 <p><b>Save offline Game</b> (<b>Ctrl+O</b>): a drawing of the game as it stands: the givens,
 the values you filled in, and the hints of the empty cells. The size of the drawings and the
 characters drawn around the numbers can be set in the INI file (see below).</p>
+<p>The three <b>Save offline</b> entries write a PDF page instead of a text drawing when the
+name you give ends in <tt>.pdf</tt> (in any case; the file dialog offers <tt>*.pdf</tt> as a
+second filter). The page shows the same as the drawing, ready to print: a title with the level,
+the grid with thin lines between cells and thick lines around the boxes, the given numbers in
+bold and yours lighter, and the small numbers in the places the pencil marks have on the
+board, 1, 2 and 3 along the top. The numbers are real text, so a PDF reader can find them.
+The page is A4 or Letter, as your language settings have it (A4 when they say nothing), or as
+the INI file sets it.</p>
 <p><b>Quit</b> (<b>Ctrl+Q</b>): keeps the game in progress for the next start and closes
 Sudoku. Closing the window does the same; the Escape key does not quit.</p>
 <p>In the file dialogs the name is used exactly as you type it: add the extension
-(<tt>.sdk</tt>, <tt>.su</tt> or <tt>.txt</tt>) yourself. When a file of that name is there
+(<tt>.sdk</tt>, <tt>.su</tt>, <tt>.txt</tt> or <tt>.pdf</tt>) yourself. When a file of that name is there
 already, the game asks before replacing it. A file is saved whole or not at all:
 when it cannot be written (a missing folder, a full disk, no permission), the game tells you
 so, and a file of that name that was there before stays as it was.</p>
@@ -266,6 +274,8 @@ by <b>Save offline Game</b>).</li>
 <li><tt>BigPuzzle49</tt>: the 49 characters around a given cell in the big size, read as
 seven rows of seven.</li>
 <li><tt>BigValue49</tt>: the 49 characters around a value you filled in, big size.</li>
+<li><tt>Paper</tt>: <tt>a4</tt> or <tt>letter</tt>, the paper of the PDF pages. Without it,
+or with any other value, the pages follow your language settings.</li>
 </ul>
 <p>The middle character of a pattern is never drawn: the cell's number takes its place. A
 pattern that is too short is ignored and the previous one is kept; since a semicolon starts a
