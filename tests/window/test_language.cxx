@@ -46,7 +46,7 @@ const Language kLanguages[] = {
      "Sudoku - Eigene Schwierigkeit(28)", "Sudoku - !!Importiert(29)!!",
      "Willst du wirklich die Schwierigkeit wechseln und das laufende Spiel verwerfen?|Spiel "
      "behalten|Neues Spiel|",
-     "Abbrechen", "Strg", "Dateiname:",
+     "Abbruch", "Strg", "Dateiname:",
      "Versteckter Einer: In Block 1 kann nur r1c2 die 3 aufnehmen.\n"
      "Bewertung: Schwer (3.2), schwerster Schritt: X-Wing."},
     {"fr_FR.UTF-8", "&Partie", "&Enregistrer la partie", "Sudoku - Facile", "Personnalis\u00e9(28)",
