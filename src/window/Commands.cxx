@@ -49,12 +49,16 @@ using Row = CommandRow;
 // translated when the menu is built (the table is made before the language is known).
 const CommandRow Sudoku::commands_[] = {
     {Row::kSubmenu, {}, PLAYER_TEXT_NOOP("&Game"), 0, false, false, nullptr},
-    {Row::kPlain, Command::NewPuzzle, PLAYER_TEXT_NOOP("&New Puzzle"), FL_CTRL + 'n', kDivider, kMove, [](Sudoku& g) { g.newPuzzle(); }},
-    {Row::kPlain, Command::CheckGame, PLAYER_TEXT_NOOP("&Check Game"), FL_CTRL + 'c', false, kMove, [](Sudoku& g) { g.checkGameCommand(); }},
-    {Row::kPlain, Command::RestartGame, PLAYER_TEXT_NOOP("&Restart Game"), FL_CTRL + 'r', false, kMove, [](Sudoku& g) { g.restart(); }},
+    {Row::kPlain, Command::NewPuzzle, PLAYER_TEXT_NOOP("&New Puzzle"), FL_CTRL + 'n', kDivider, kMove,
+     [](Sudoku& g) { g.newPuzzle(); }},
+    {Row::kPlain, Command::CheckGame, PLAYER_TEXT_NOOP("&Check Game"), FL_CTRL + 'c', false, kMove,
+     [](Sudoku& g) { g.checkGameCommand(); }},
+    {Row::kPlain, Command::RestartGame, PLAYER_TEXT_NOOP("&Restart Game"), FL_CTRL + 'r', false, kMove,
+     [](Sudoku& g) { g.restart(); }},
     {Row::kPlain, Command::ShowSolution, PLAYER_TEXT_NOOP("&Show solution"), FL_CTRL + 's', kDivider, kMove,
      [](Sudoku& g) { g.showSolution_game(); }},
-    {Row::kPlain, Command::InputPuzzle, PLAYER_TEXT_NOOP("&Input Puzzle"), FL_CTRL + 'i', false, kMove, [](Sudoku& g) { g.importPuzzle(); }},
+    {Row::kPlain, Command::InputPuzzle, PLAYER_TEXT_NOOP("&Input Puzzle"), FL_CTRL + 'i', false, kMove,
+     [](Sudoku& g) { g.importPuzzle(); }},
     {Row::kPlain, Command::SavePuzzle, PLAYER_TEXT_NOOP("Save Puzzle"), FL_CTRL + 'x', false, false,
      [](Sudoku& g) { saveChosen(g, PLAYER_TEXT("save puzzle"), "*.sdk", core::puzzleFileText); }},
     {Row::kPlain, Command::SaveGame, PLAYER_TEXT_NOOP("S&ave Game"), FL_CTRL + 'a', false, false,
@@ -62,7 +66,8 @@ const CommandRow Sudoku::commands_[] = {
     {Row::kPlain, Command::LoadGame, PLAYER_TEXT_NOOP("&Load Game"), FL_CTRL + 'l', kDivider, kMove,
      [](Sudoku& g) {
        // The chooser's buffer changes with the next dialog.
-       if (const char* chosen = ui::fileChooser(PLAYER_TEXT("load game"), "*.su", ".", 0)) g.loadGame(std::string(chosen).c_str());
+       if (const char* chosen = ui::fileChooser(PLAYER_TEXT("load game"), "*.su", ".", 0))
+         g.loadGame(std::string(chosen).c_str());
      }},
     {Row::kPlain, Command::PrintPuzzle, PLAYER_TEXT_NOOP("Save offline &Puzzle"), 'p', false, false,
      [](Sudoku& g) { printChosen(g, PLAYER_TEXT("save printable puzzle"), core::kPrintPuzzle); }},
@@ -75,12 +80,17 @@ const CommandRow Sudoku::commands_[] = {
 
     // A level picked starts its own move: a refused or cancelled pick puts the mark back.
     {Row::kSubmenu, {}, PLAYER_TEXT_NOOP("&Difficulty"), 0, false, false, nullptr},
-    {Row::kRadio, Command::LevelEasy, PLAYER_TEXT_NOOP("Easy(50)"), 0, false, false, [](Sudoku& g) { g.chooseLevel(0); }},
-    {Row::kRadio, Command::LevelMedium, PLAYER_TEXT_NOOP("Medium(40)"), 0, false, false, [](Sudoku& g) { g.chooseLevel(1); }},
-    {Row::kRadio, Command::LevelHard, PLAYER_TEXT_NOOP("Hard(30)"), 0, false, false, [](Sudoku& g) { g.chooseLevel(2); }},
-    {Row::kRadio, Command::LevelImpossible, PLAYER_TEXT_NOOP("Impossible(20)"), 0, false, false, [](Sudoku& g) { g.chooseLevel(3); }},
+    {Row::kRadio, Command::LevelEasy, PLAYER_TEXT_NOOP("Easy(50)"), 0, false, false,
+     [](Sudoku& g) { g.chooseLevel(0); }},
+    {Row::kRadio, Command::LevelMedium, PLAYER_TEXT_NOOP("Medium(40)"), 0, false, false,
+     [](Sudoku& g) { g.chooseLevel(1); }},
+    {Row::kRadio, Command::LevelHard, PLAYER_TEXT_NOOP("Hard(30)"), 0, false, false,
+     [](Sudoku& g) { g.chooseLevel(2); }},
+    {Row::kRadio, Command::LevelImpossible, PLAYER_TEXT_NOOP("Impossible(20)"), 0, false, false,
+     [](Sudoku& g) { g.chooseLevel(3); }},
     // The label is the window's own, naming the count sudoku.ini gives (levelTexts).
-    {Row::kRadio, Command::LevelUser, PLAYER_TEXT_NOOP("User defined(?\?)"), 0, false, false, [](Sudoku& g) { g.chooseLevel(4); }},
+    {Row::kRadio, Command::LevelUser, PLAYER_TEXT_NOOP("User defined(?\?)"), 0, false, false,
+     [](Sudoku& g) { g.chooseLevel(4); }},
     {Row::kEnd, {}, nullptr, 0, false, false, nullptr},
 
     {Row::kSubmenu, {}, PLAYER_TEXT_NOOP("&Settings"), 0, false, false, nullptr},
@@ -95,33 +105,39 @@ const CommandRow Sudoku::commands_[] = {
     {Row::kEnd, {}, nullptr, 0, false, false, nullptr},
 
     {Row::kSubmenu, {}, PLAYER_TEXT_NOOP("&Functions"), 0, false, false, nullptr},
-    {Row::kPlain, Command::Hints, PLAYER_TEXT_NOOP("&Hints"), FL_CTRL + 'h', false, kMove, [](Sudoku& g) { g.hints(); }},
+    {Row::kPlain, Command::Hints, PLAYER_TEXT_NOOP("&Hints"), FL_CTRL + 'h', false, kMove,
+     [](Sudoku& g) { g.hints(); }},
     {Row::kPlain, Command::HintThisCell, PLAYER_TEXT_NOOP("&Hint This cell"), FL_ALT + 'h', false, kMove,
      [](Sudoku& g) {
        if (g.hasFocusCell()) g.hintthiscell(g.focus_row_, g.focus_col_);
      }},
-    {Row::kPlain, Command::UpdateHintsFromThisCell, PLAYER_TEXT_NOOP("&Update Hints from this cell"), FL_CTRL + 'u', false, kMove,
+    {Row::kPlain, Command::UpdateHintsFromThisCell, PLAYER_TEXT_NOOP("&Update Hints from this cell"), FL_CTRL + 'u',
+     false, kMove,
      [](Sudoku& g) {
        if (g.hasFocusCell()) g.updatehintsfromthis(g.focus_row_, g.focus_col_);
      }},
     {Row::kPlain, Command::ShowUniqueHints, PLAYER_TEXT_NOOP("Show unique hints"), FL_CTRL + '1', false, kMove,
      [](Sudoku& g) { g.showuniquehints(); }},
-    {Row::kPlain, Command::PromoteUniqueHints, PLAYER_TEXT_NOOP("&Promote unique to values"), FL_CTRL + 'p', false, kMove,
+    {Row::kPlain, Command::PromoteUniqueHints, PLAYER_TEXT_NOOP("&Promote unique to values"), FL_CTRL + 'p', false,
+     kMove,
      [](Sudoku& g) { g.promoteuniquehints(); }},
-    {Row::kPlain, Command::RemoveHints, PLAYER_TEXT_NOOP("&Remove Hints"), FL_ALT + 'r', false, kMove, [](Sudoku& g) { g.removehints(); }},
+    {Row::kPlain, Command::RemoveHints, PLAYER_TEXT_NOOP("&Remove Hints"), FL_ALT + 'r', false, kMove,
+     [](Sudoku& g) { g.removehints(); }},
     {Row::kPlain, Command::ShowThisValue, PLAYER_TEXT_NOOP("Show this value"), 'v', false, kMove,
      [](Sudoku& g) {
        if (g.hasFocusCell()) g.showthisvalue(g.focus_row_, g.focus_col_);
      }},
     {Row::kPlain, Command::RemoveBackgrounds, PLAYER_TEXT_NOOP("Remove background colors"), ' ', false, kMove,
      [](Sudoku& g) { g.cleanBackgrounds(); }},
-    {Row::kPlain, Command::SpoilCell, PLAYER_TEXT_NOOP("Help me: spoil a cell"), '?', false, kMove, [](Sudoku& g) { g.helpme(); }},
+    {Row::kPlain, Command::SpoilCell, PLAYER_TEXT_NOOP("Help me: spoil a cell"), '?', false, kMove,
+     [](Sudoku& g) { g.helpme(); }},
     {Row::kEnd, {}, nullptr, 0, false, false, nullptr},
 
     {Row::kSubmenu, {}, PLAYER_TEXT_NOOP("&Unique Puzzle"), 0, false, false, nullptr},
     {Row::kPlain, Command::CountSolutions, PLAYER_TEXT_NOOP("Calculate number of solutions"), 0, false, kMove,
      [](Sudoku& g) { g.numberOfSolutions(); }},
-    {Row::kPlain, Command::ToPuzzleCell, PLAYER_TEXT_NOOP("Promote cell to puzzle"), 0, false, kMove, [](Sudoku& g) { g.toPuzzleCell(); }},
+    {Row::kPlain, Command::ToPuzzleCell, PLAYER_TEXT_NOOP("Promote cell to puzzle"), 0, false, kMove,
+     [](Sudoku& g) { g.toPuzzleCell(); }},
     {Row::kPlain, Command::ToUserCell, PLAYER_TEXT_NOOP("Degrade puzzle cell to user cell"), 0, false, kMove,
      [](Sudoku& g) { g.toUserCell(); }},
     {Row::kToggle, Command::AutoCheckUnique, PLAYER_TEXT_NOOP("Auto check number of solutions"), 0, false, false,
@@ -129,7 +145,8 @@ const CommandRow Sudoku::commands_[] = {
     {Row::kEnd, {}, nullptr, 0, false, false, nullptr},
 
     {Row::kSubmenu, {}, PLAYER_TEXT_NOOP("Help"), 0, false, false, nullptr},
-    {Row::kPlain, Command::About, PLAYER_TEXT_NOOP("&About Sudoku"), FL_F + 1, false, false, [](Sudoku&) { showHelp(); }},
+    {Row::kPlain, Command::About, PLAYER_TEXT_NOOP("&About Sudoku"), FL_F + 1, false, false,
+     [](Sudoku&) { showHelp(); }},
     {Row::kEnd, {}, nullptr, 0, false, false, nullptr},
 
     // Ctrl+E explains the next step, and again applies it.
@@ -166,7 +183,8 @@ void Sudoku::buildMenu() {
     if (row.kind == Row::kToggle) flags |= FL_MENU_TOGGLE;
     if (row.kind == Row::kRadio) flags |= FL_MENU_RADIO;
     const bool command = row.kind != Row::kSubmenu && row.kind != Row::kEnd;
-    *item++ = {row.label ? core::playerText(row.label) : nullptr, row.shortcut, command ? menu_cb : nullptr, command ? nameData(row.name) : nullptr,
+    const char* label = row.label ? core::playerText(row.label) : nullptr;
+    *item++ = {label, row.shortcut, command ? menu_cb : nullptr, command ? nameData(row.name) : nullptr,
                flags, 0, 0, 0, 0};
   }
   if (item + 1 != std::end(items)) {
