@@ -18,7 +18,8 @@ import tempfile
 
 XGETTEXT = ["xgettext", "--from-code=UTF-8", "--language=C++", "--keyword=PLAYER_TEXT",
             "--keyword=PLAYER_TEXT_NOOP", "--package-name=sudoku-fl", "--package-version=1.0.0",
-            "--copyright-holder=The Sudoku developers", "--sort-by-file", "--no-wrap"]
+            "--copyright-holder=The Sudoku developers", "--sort-by-file", "--no-wrap",
+            "--add-location=file"]
 C_ENV = dict(os.environ, LC_ALL="C")
 
 
@@ -114,7 +115,7 @@ def update(src):
     with open(pot, "w", encoding="utf-8") as f:
         f.write(text.replace("# SOME DESCRIPTIVE TITLE.", "# The texts Sudoku shows its player.", 1))
     for lang in languages(src):
-        subprocess.run(["msgmerge", "--quiet", "--update", "--backup=none", "--no-wrap",
+        subprocess.run(["msgmerge", "--quiet", "--update", "--backup=none", "--no-wrap", "--add-location=file",
                         "--sort-by-file", os.path.join(src, "po", lang + ".po"), pot],
                        env=C_ENV, check=True)
     return 0
