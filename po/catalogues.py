@@ -115,8 +115,9 @@ def update(src):
     with open(pot, "w", encoding="utf-8") as f:
         f.write(text.replace("# SOME DESCRIPTIVE TITLE.", "# The texts Sudoku shows its player.", 1))
     for lang in languages(src):
-        subprocess.run(["msgmerge", "--quiet", "--update", "--backup=none", "--no-wrap", "--add-location=file",
-                        "--sort-by-file", os.path.join(src, "po", lang + ".po"), pot],
+        subprocess.run(["msgmerge", "--quiet", "--update", "--backup=none", "--no-wrap",
+                        "--add-location=file", "--sort-by-file",
+                        os.path.join(src, "po", lang + ".po"), pot],
                        env=C_ENV, check=True)
     return 0
 
