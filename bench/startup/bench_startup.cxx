@@ -7,9 +7,9 @@
 // off, in four set-ups: plain; plain in German (LANG=de_DE.UTF-8, its catalogue read and every
 // text looked up); graded puzzles on (sudoku.ini [user] Graded=1) with the next puzzle of
 // every level made ahead in the store; and graded with one level still to make, so that the
-// making starts at once. EARLIER, another build of the game, runs plain in the same rounds,
-// so that a change is measured side by side with the game before it. Every other set-up runs
-// in the C locale. Each launch finds its HOME as written here, whatever the last one stored
+// making starts at once. EARLIER, another build of the game, runs plain in the same rounds, in
+// the C locale and in German, so that a change is measured side by side with the game before
+// it. Every other set-up runs in the C locale. Each launch finds its HOME as written here, whatever the last one stored
 // when it quit.
 #include <X11/Xlib.h>
 
@@ -182,7 +182,10 @@ int main(int argc, char** argv) {
       {"graded, made ahead", true, 0x1f, scratch + "/graded"},
       {"graded, one to make", true, 0x1e, scratch + "/making"},
   };
-  if (earlier) setups.push_back({"earlier game", false, 0, scratch + "/earlier", "C", earlier});
+  if (earlier) {
+    setups.push_back({"earlier game", false, 0, scratch + "/earlier", "C", earlier});
+    setups.push_back({"earlier, in German", false, 0, scratch + "/earlier-german", "de_DE.UTF-8", earlier});
+  }
   Setup empty{"empty window", false, 0, scratch + "/empty", "C", bare};
   std::vector<Setup*> order;
   for (Setup& s : setups) order.push_back(&s);
@@ -232,10 +235,15 @@ int main(int argc, char** argv) {
               graded <= 1.05 ? "met" : "not met");
   std::printf("  in German against the game %.3f (round by round)\n",
               roundByRound(&Setup::ms, setups[1]) / roundByRound(&Setup::ms, setups[0]));
-  if (earlier)
-    std::printf("  game against the earlier game %.3f, in German %.3f (round by round)\n",
-                roundByRound(&Setup::ms, setups[0]) / roundByRound(&Setup::ms, setups[4]),
-                roundByRound(&Setup::ms, setups[1]) / roundByRound(&Setup::ms, setups[4]));
+  if (earlier) {
+    // The environment's language costs both builds alike (the fonts are matched for it): a
+    // build is held against the earlier one in the same language.
+    const double german = roundByRound(&Setup::ms, setups[1]) / roundByRound(&Setup::ms, setups[5]);
+    std::printf("  game against the earlier game %.3f; in German against the earlier in German %.3f "
+                "(round by round; target <= 1.05)  %s\n",
+                roundByRound(&Setup::ms, setups[0]) / roundByRound(&Setup::ms, setups[4]), german,
+                german <= 1.05 ? "met" : "not met");
+  }
   std::system(("rm -rf '" + scratch + "'").c_str());
   std::free(game);
   std::free(bare);
