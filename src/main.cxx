@@ -1,6 +1,8 @@
 // Entry point: one game window, shown, its stored game restored, then the event loop.
 #include "window/Sudoku.h"
+#include "core/Template.h"
 #include "platform/FileLock.h"
+#include "platform/Language.h"
 #include "platform/SafeFile.h"
 #include "platform/Signals.h"
 #include "window/Dialogs.h"
@@ -12,6 +14,9 @@
 
 
 int main(int argc, char** argv) {
+  // Before any text is looked up: the window's texts, the toolkit's words and the message of
+  // a second copy all read the player's language.
+  platform::usePlayerLanguage(core::kTextDomain, platform::catalogueFolder(SUDOKU_LOCALE_DIR));
   // Before the tone player opens its device in the game's constructor.
   platform::survivePipeErrors();
   // Two copies on one store would each play their own game, and the last to quit would

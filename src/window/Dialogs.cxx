@@ -2,6 +2,8 @@
 #include "window/Dialogs.h"
 #include "window/Text.h"
 
+#include "core/Template.h"
+
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
 #include <FL/Fl_Box.H>
@@ -106,6 +108,44 @@ std::string vformat(const char* format, va_list args) {
   return std::string(buf.data(), static_cast<size_t>(n));
 }
 }  // namespace
+
+namespace {
+// The toolkit's words as it has them, marked for the catalogues.
+struct ToolkitWord {
+  const char** word;
+  const char* english;
+};
+const ToolkitWord kToolkitWords[] = {
+    {&fl_ok, PLAYER_TEXT_NOOP("OK")},
+    {&fl_cancel, PLAYER_TEXT_NOOP("Cancel")},
+    {&fl_yes, PLAYER_TEXT_NOOP("Yes")},
+    {&fl_no, PLAYER_TEXT_NOOP("No")},
+    {&fl_close, PLAYER_TEXT_NOOP("Close")},
+    // The keys a menu entry's shortcut names.
+    {&fl_local_ctrl, PLAYER_TEXT_NOOP("Ctrl")},
+    {&fl_local_alt, PLAYER_TEXT_NOOP("Alt")},
+    {&fl_local_shift, PLAYER_TEXT_NOOP("Shift")},
+    {&fl_local_meta, PLAYER_TEXT_NOOP("Meta")},
+    {&Fl_File_Chooser::add_favorites_label, PLAYER_TEXT_NOOP("Add to Favorites")},
+    {&Fl_File_Chooser::all_files_label, PLAYER_TEXT_NOOP("All Files (*)")},
+    {&Fl_File_Chooser::custom_filter_label, PLAYER_TEXT_NOOP("Custom Filter")},
+    {&Fl_File_Chooser::existing_file_label, PLAYER_TEXT_NOOP("Please choose an existing file!")},
+    {&Fl_File_Chooser::favorites_label, PLAYER_TEXT_NOOP("Favorites")},
+    {&Fl_File_Chooser::filename_label, PLAYER_TEXT_NOOP("Filename:")},
+    {&Fl_File_Chooser::filesystems_label, PLAYER_TEXT_NOOP("File Systems")},
+    {&Fl_File_Chooser::manage_favorites_label, PLAYER_TEXT_NOOP("Manage Favorites")},
+    {&Fl_File_Chooser::new_directory_label, PLAYER_TEXT_NOOP("New Directory?")},
+    {&Fl_File_Chooser::new_directory_tooltip, PLAYER_TEXT_NOOP("Create a new directory.")},
+    {&Fl_File_Chooser::preview_label, PLAYER_TEXT_NOOP("Preview")},
+    {&Fl_File_Chooser::save_label, PLAYER_TEXT_NOOP("Save")},
+    {&Fl_File_Chooser::show_label, PLAYER_TEXT_NOOP("Show:")},
+    {&Fl_File_Chooser::hidden_label, PLAYER_TEXT_NOOP("Show hidden files")},
+};
+}  // namespace
+
+void translateToolkitWords() {
+  for (const ToolkitWord& w : kToolkitWords) *w.word = core::playerText(w.english);
+}
 
 DialogHandler* setHandler(DialogHandler* handler) {
   DialogHandler* old = g_handler;

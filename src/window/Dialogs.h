@@ -46,6 +46,11 @@ class DialogHandler {
   virtual void searchProgressDone() {}
 };
 
+// Gives the toolkit's own words (the buttons of its message boxes, the file chooser's labels,
+// the keys a menu shortcut names) in the player's language; in the C locale they stay the
+// toolkit's.
+void translateToolkitWords();
+
 // Installs a handler (null restores the toolkit's dialogs); returns the previous one.
 DialogHandler* setHandler(DialogHandler* handler);
 

@@ -27,11 +27,11 @@ const char* const Sudoku::kAppId = "org.sudoku_fl.Sudoku";
 GameStore Sudoku::prefs_(Sudoku::kVendor, "Sudoku");
 Fl_Help_Dialog* Sudoku::help_dialog_ = nullptr;
 
-// The player's texts, as the design names them.
+// The player's texts, as the design names them; translated where the title is set.
 const char* Sudoku::titles[6] = {
-    PLAYER_TEXT("Sudoku - Easy"),       PLAYER_TEXT("Sudoku - Medium"),
-    PLAYER_TEXT("Sudoku - Hard"),       PLAYER_TEXT("Sudoku - Impossible"),
-    PLAYER_TEXT("Sudoku - User defined difficulty"), PLAYER_TEXT("Sudoku - !!Imported!!"),
+    PLAYER_TEXT_NOOP("Sudoku - Easy"),       PLAYER_TEXT_NOOP("Sudoku - Medium"),
+    PLAYER_TEXT_NOOP("Sudoku - Hard"),       PLAYER_TEXT_NOOP("Sudoku - Impossible"),
+    PLAYER_TEXT_NOOP("Sudoku - User defined difficulty"), PLAYER_TEXT_NOOP("Sudoku - !!Imported!!"),
 };
 
 // Filled by buildMenu from the command table; the toolkit uses it in place, so the marks set
@@ -89,6 +89,7 @@ Sudoku::Sudoku()
   xclass(kAppId);
   // Message boxes, questions and the input box name the game in their title bar.
   fl_message_title_default("Sudoku");
+  ui::translateToolkitWords();
   platform::setWindowIcon(this);
   callback(close_cb);
   resizable(grid_);
@@ -188,7 +189,7 @@ void Sudoku::set_title() {
   else if (session_.level == 4)
     label(userdif_title_);
   else
-    label(titles[session_.level]);
+    label(core::playerText(titles[session_.level]));
 }
 
 bool Sudoku::refuseWhileBusy() {

@@ -58,6 +58,8 @@ class Sudoku : public Fl_Window {
   static Fl_Menu_Item items[48];
   static void buildMenu();
   static Fl_Menu_Item* menuItem(Command name);
+  // The entry's label as the design writes it, in no language but its own.
+  static const char* commandLabel(Command name);
   static const char* titles[6];
 
   // The smallest window that shows the whole board.

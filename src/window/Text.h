@@ -1,8 +1,9 @@
 // The texts the window shows the player, in one place: each is one whole template with named
-// places in braces, marked PLAYER_TEXT (a translation will be looked up there) and filled by
-// the one renderer, core::fillTemplate. The design's own wording is kept word for word. What
-// the design prints on standard output and what files hold are not here: they stay beside
-// the code that writes them, marked FIXED_TEXT, the same in every language.
+// places in braces, marked PLAYER_TEXT (its translation is looked up there, in the player's
+// language) and filled by the one renderer, core::fillTemplate. The design's own wording is
+// kept word for word in English. What the design prints on standard output and what files
+// hold are not here: they stay beside the code that writes them, marked FIXED_TEXT, the same
+// in every language.
 #pragma once
 
 #include <string>

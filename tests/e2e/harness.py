@@ -195,7 +195,12 @@ class Game:
             number += part
         os.close(r)
         self.display = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home, **self.extra_env)
+        # The game reads its language from the environment: the texts the tests expect are
+        # the C locale's unless a test asks for a language (env={"LANG": ...}).
+        neutral = {k: v for k, v in os.environ.items()
+                   if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE")}
+        self.env = dict(neutral, LANG="C", DISPLAY=self.display, HOME=self.home)
+        self.env.update(self.extra_env)
         wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
                                         capture_output=True).returncode == 0,
                  what="the virtual X server")
