@@ -298,6 +298,10 @@ void Sudoku::showHelp() {
 int Sudoku::handle(int event) {
   // A hidden or minimised window holds the game's time.
   if (event == FL_HIDE || event == FL_SHOW) holdClock(GameClock::kHidden, event == FL_HIDE);
+  // A key or a click that comes right behind a quick command (within a tenth of a second, as
+  // a second Ctrl+E or a Page Down typed on) finds that command's work done, as it would
+  // have had the work not needed a thread.
+  if ((event == FL_KEYBOARD || event == FL_SHORTCUT || event == FL_PUSH) && session_.busy()) work_.settle();
   const int used = dispatch(event);
   // Whatever the player did may have changed the game: it reaches the disk a moment later.
   // Asked for once the event is handled, so that a menu entry picked in the menu's own loop,
