@@ -162,6 +162,7 @@ void Sudoku::layoutBoard() {
   menubar_->resize(0, 0, w(), kMenuHeight);
   // The groups' own resize would move their children again: only their frames are set here.
   grid_->Fl_Widget::resize(left, top, side, side);
+  if (cover_) cover_->resize(left, top, side, side);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       grid_groups_[i][j]->Fl_Widget::resize(left + at(160 * j), top + at(160 * i),
