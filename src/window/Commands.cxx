@@ -158,12 +158,17 @@ const CommandRow Sudoku::commands_[] = {
     {Row::kKeyOnly, Command::Redo, nullptr, 0, false, false, [](Sudoku& g) { g.redo(); }},
     // The toolkit would close the window on Escape; the game quits only when asked to.
     {Row::kKeyOnly, Command::StayOpen, nullptr, 0, false, false, [](Sudoku&) {}},
+    // The board is covered and the clock stops; a key or a click goes on.
+    {Row::kKeyOnly, Command::Pause, nullptr, 0, false, false, [](Sudoku& g) { g.pauseGame(); }},
 };
 
 namespace {
 // The keys the window takes itself. Ctrl+Shift+Z is redo, Ctrl+Z without Shift undo.
 const KeyRow kKeys[] = {
     {KeyStage::First, 'e', FL_CTRL, FL_ALT | FL_META, Command::ExplainNext},
+    // The Pause key, and Ctrl+Space (Space alone is Remove background colors).
+    {KeyStage::FirstWithClock, FL_Pause, 0, 0, Command::Pause},
+    {KeyStage::FirstWithClock, ' ', FL_CTRL, FL_ALT | FL_META, Command::Pause},
     {KeyStage::Shortcut, FL_Escape, 0, 0, Command::StayOpen},
     {KeyStage::Shortcut, 'z', FL_CTRL, FL_ALT | FL_SHIFT, Command::Undo},
     {KeyStage::Shortcut, 'z', FL_CTRL | FL_SHIFT, FL_ALT, Command::Redo},

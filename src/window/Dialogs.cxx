@@ -28,6 +28,19 @@ std::string wholeSeconds(double seconds) {
   return text;
 }
 DialogHandler* g_handler = nullptr;
+std::function<void(bool open)> g_modal;
+
+// Tells the hook that a modal dialog is open for as long as it lives.
+struct Modal {
+  Modal() {
+    if (g_modal) g_modal(true);
+  }
+  ~Modal() {
+    if (g_modal) g_modal(false);
+  }
+  Modal(const Modal&) = delete;
+  Modal& operator=(const Modal&) = delete;
+};
 
 // The window of a long count, made at its first use and kept hidden between counts.
 class CountWindow : public Fl_Window {
@@ -153,11 +166,14 @@ DialogHandler* setHandler(DialogHandler* handler) {
   return old;
 }
 
+void onModal(std::function<void(bool open)> hook) { g_modal = std::move(hook); }
+
 void message(const char* format, ...) {
   va_list args;
   va_start(args, format);
   const std::string text = vformat(format, args);
   va_end(args);
+  Modal modal;
   if (g_handler) {
     g_handler->message(text);
     return;
@@ -225,16 +241,19 @@ std::string shortName(const std::string& name) {
 }
 
 int choice(const char* question, const char* b0, const char* b1, const char* b2) {
+  Modal modal;
   if (g_handler) return g_handler->choice(question, b0, b1, b2);
   return fl_choice("%s", b0, b1, b2, question);
 }
 
 const char* input(const char* label, const char* deflt) {
+  Modal modal;
   if (g_handler) return g_handler->input(label, deflt);
   return fl_input("%s", deflt, label);
 }
 
 const char* fileChooser(const char* title, const char* pattern, const char* fname, int relative) {
+  Modal modal;
   if (g_handler) return g_handler->fileChooser(title, pattern, fname, relative);
   return fl_file_chooser(title, pattern, fname, relative);
 }

@@ -300,6 +300,16 @@ start, as <tt>Difficulty</tt> is: <tt>01</tt>, <tt>1x</tt> or <tt> 1</tt> count 
 other number, or no key, leaves the puzzles as they always were. The key is read again at
 every new puzzle, and the Difficulty menu then names the four graded levels without a count
 of givens.</p>
+<p>The key <tt>Clock</tt> in the same section, set to <tt>1</tt> (read as <tt>Graded</tt> is),
+shows the puzzle's running time in the title after the level, for example <tt>Sudoku - Medium
+- 12:34</tt>. The time is kept with the game, so the next start goes on from it, and it runs
+only while you can play: not while the window is minimised or hidden, while a dialog is open,
+once the board is solved, nor during a pause. <b>Pause</b> or <b>Ctrl+Space</b> pauses: the
+board is covered, and a key or a click goes on (and does nothing else). A puzzle you solve
+without help (no Help me, no Show solution, no step carried out by Ctrl+E, not typed in or
+loaded; hints, checks and undo are fine) is compared with your best time for its level, graded
+and plain puzzles apart, and the title then says <tt>solved in 12:34, best 10:02</tt> or
+<tt>new best</tt> until the next puzzle.</p>
 <p>The section <tt>[saveOffline]</tt> sets up the printable drawings and is read again before
 every drawing, so changes take effect at once:</p>
 <ul>

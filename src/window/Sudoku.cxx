@@ -114,6 +114,9 @@ Sudoku::Sudoku()
   levelTexts(userdif_);
   menuItem(Command::LevelUser)->label(userdif_label_);
   gradedSetting();
+  clockSetting();
+  // An open dialog holds the game's time.
+  ui::onModal([this](bool open) { holdClock(GameClock::kDialog, open); });
   set_title();
 }
 
@@ -122,6 +125,7 @@ void Sudoku::openSoundSoon() {
 }
 
 Sudoku::~Sudoku() {
+  ui::onModal(nullptr);
   stopPreparing();
   explainer_.stop();
   clock_.cancel(sound_);
@@ -159,6 +163,7 @@ void Sudoku::layoutBoard() {
   menubar_->resize(0, 0, w(), kMenuHeight);
   // The groups' own resize would move their children again: only their frames are set here.
   grid_->Fl_Widget::resize(left, top, side, side);
+  if (cover_) cover_->resize(left, top, side, side);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       grid_groups_[i][j]->Fl_Widget::resize(left + at(160 * j), top + at(160 * i),
@@ -184,12 +189,15 @@ void Sudoku::fitOnScreen() {
 }
 
 void Sudoku::set_title() {
-  if (session_.model.imported)
-    label(imported_title_);
-  else if (session_.level == 4)
-    label(userdif_title_);
-  else
-    label(core::playerText(titles[session_.level]));
+  const char* title = session_.model.imported ? imported_title_
+                      : session_.level == 4  ? userdif_title_
+                                             : core::playerText(titles[session_.level]);
+  if (!session_.clockOn) {
+    label(title);
+    return;
+  }
+  clock_title_ = clockTitle(title);
+  label(clock_title_.c_str());
 }
 
 bool Sudoku::refuseWhileBusy() {
@@ -217,6 +225,8 @@ void Sudoku::showOutcome(const Outcome& o) {
   redraw();
   tell(o);
   animate();
+  // A solve stops the time and the title says so; an undo of it goes on.
+  if (session_.clockOn) tickClock();
   storeSoon();
 }
 
@@ -288,6 +298,8 @@ void Sudoku::showHelp() {
 
 
 int Sudoku::handle(int event) {
+  // A hidden or minimised window holds the game's time.
+  if (event == FL_HIDE || event == FL_SHOW) holdClock(GameClock::kHidden, event == FL_HIDE);
   // A key or a click that comes right behind a quick command (within a tenth of a second, as
   // a second Ctrl+E or a Page Down typed on) finds that command's work done, as it would
   // have had the work not needed a thread.
@@ -305,7 +317,13 @@ int Sudoku::dispatch(int event) {
   // Ctrl+E explains the next step, and again applies it. A click or any other key takes the
   // explanation away and then does what it always does; Escape does nothing more. (The keys
   // a cell takes reach the game through the cell's request, which dismisses too.)
+  // A paused game goes on at a key or a click, which does nothing else.
+  if (paused_ && (event == FL_PUSH || (event == FL_KEYBOARD && !modifierKey(Fl::event_key())))) {
+    resumeGame();
+    return 1;
+  }
   if (event == FL_KEYBOARD && runKey(KeyStage::First)) return 1;
+  if (event == FL_KEYBOARD && session_.clockOn && runKey(KeyStage::FirstWithClock)) return 1;
   if (explainer_.handle(event)) return 1;
   // Undo, redo and Escape once neither a widget nor a menu entry has taken the key.
   const int used = Fl_Window::handle(event);

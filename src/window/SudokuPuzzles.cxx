@@ -30,6 +30,7 @@ void Sudoku::new_game(long seed) { startNewPuzzle(session_.level, seed, false, 0
 void Sudoku::startNewPuzzle(int level, long seed, bool titleFirst, unsigned kept,
                             std::function<void(bool started)> then) {
   if (level == 4) userdif_ = read_userdifIni();
+  clockSetting();
   auto shown = [this, level, titleFirst, then](const Outcome& o) {
     if (!o.refused) {
       if (level == 4) updateUserDifStrings();

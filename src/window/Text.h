@@ -109,6 +109,15 @@ inline const char* stepApplied() { return PLAYER_TEXT("Done. Ctrl+E shows the ne
 inline const char* stripText() { return PLAYER_TEXT("{sentence}\n{grade}"); }
 inline const char* stripTextMended() { return PLAYER_TEXT("{sentence} {mend}\n{grade}"); }
 
+// ---- the game's clock ----
+// The title with the running time after the design's title (the level), and after a solve.
+inline const char* titleWithTime() { return PLAYER_TEXT("{title} - {time}"); }
+inline const char* titleSolved() { return PLAYER_TEXT("{title} - solved in {time}"); }
+inline const char* titleNewBest() { return PLAYER_TEXT("{title} - solved in {time}, new best"); }
+inline const char* titleBest() { return PLAYER_TEXT("{title} - solved in {time}, best {best}"); }
+// Over the board while the game is paused.
+inline const char* paused() { return PLAYER_TEXT("Paused\n\nA key or a click goes on."); }
+
 // A cell as the messages name it: "r1c5".
 inline std::string cell(int row, int col) {
   return core::fillTemplate(PLAYER_TEXT("r{row}c{col}"), {{"row", row + 1}, {"col", col + 1}});
