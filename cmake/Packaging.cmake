@@ -35,7 +35,8 @@ when it is solved.
 Pencil marks can be kept by hand or updated by the game, which can also find
 the hints that must be right and turn them into values. A solution counter
 tells whether a puzzle typed in or loaded has no solution, one, or several.
-Puzzles and games are saved to and loaded from files, text drawings of the
-board can be printed to solve on paper, and every move can be undone.]=])
+Puzzles and games are saved to and loaded from files, text drawings or PDF
+pages of the board can be printed to solve on paper, and every move can be
+undone.]=])
 
 include(CPack)

@@ -6,9 +6,10 @@
 # The package is built in BUILD_DIR/package, a tree of its own configured for it (Release, the
 # game under /usr/games), unpacked into BUILD_DIR/package-check/deb and checked: every file
 # where the desktop looks for it and nothing else, the icons read back pixel by pixel, then
-# desktop-file-validate, appstreamcli, man and lintian. BUILD_DIR itself, a plain build, is
-# installed with DESTDIR into BUILD_DIR/package-check/plain and must hold the same files under
-# its prefix (bin rather than games, the manual page uncompressed, no Debian files).
+# desktop-file-validate, appstreamcli, man and lintian, and the catalogues of the player's
+# texts read back. BUILD_DIR itself, a plain build, is installed with DESTDIR into
+# BUILD_DIR/package-check/plain and must hold the same files under its prefix (bin rather than
+# games, the manual page uncompressed, no Debian files).
 # Exits non-zero on any fault. JOBS sets the build's parallelism (2).
 set -eu
 
@@ -25,7 +26,7 @@ jobs="${JOBS:-2}"
 app=org.sudoku_fl.Sudoku
 sizes="32 48 64 128 256"
 
-for tool in cmake cpack dpkg dpkg-deb readelf desktop-file-validate appstreamcli lintian man python3; do
+for tool in cmake cpack dpkg dpkg-deb readelf desktop-file-validate appstreamcli lintian man msgunfmt python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "check-package: $tool is missing (sh scripts/setup.sh test installs it)" >&2
     exit 1
@@ -48,6 +49,7 @@ expected_files() {
   echo "share/metainfo/$app.metainfo.xml"
   for n in $sizes; do echo "share/icons/hicolor/${n}x$n/apps/$app.png"; done
   echo "share/man/man6/$2"
+  for lang in $(cat "$src/po/LINGUAS"); do echo "share/locale/$lang/LC_MESSAGES/sudoku-fl.mo"; done
 }
 
 # Compares the files under DIR with the list in the file LIST: none missing, none more.
@@ -66,7 +68,7 @@ check_file_set() {
 step "building the package in $pkg"
 cmake -S "$src" -B "$pkg" -DSUDOKU_PACKAGE=ON -DSUDOKU_WERROR=ON >"$build/package-configure.log" 2>&1 ||
   { cat "$build/package-configure.log"; exit 1; }
-cmake --build "$pkg" -j "$jobs" --target sudoku sudoku-icons sudoku-package-docs \
+cmake --build "$pkg" -j "$jobs" --target sudoku sudoku-icons sudoku-package-docs sudoku-catalogues \
   >"$build/package-build.log" 2>&1 || { cat "$build/package-build.log"; exit 1; }
 rm -f "$pkg"/*.deb
 (cd "$pkg" && cpack -G DEB >"$build/package-cpack.log" 2>&1) ||
@@ -82,6 +84,11 @@ dpkg-deb -f "$deb" Package Version Section Depends
 case "$(dpkg-deb -f "$deb" Depends)" in
   *libfltk1.3*) ;;
   *) fail "the package does not depend on the toolkit's library" ;;
+esac
+# The pages on paper are drawn with cairo.
+case "$(dpkg-deb -f "$deb" Depends)" in
+  *libcairo2*) ;;
+  *) fail "the package does not depend on cairo" ;;
 esac
 
 rm -rf "$scratch"
@@ -104,6 +111,13 @@ for gz in "$root/share/man/man6/sudoku.6.gz" "$root/share/doc/sudoku-fl/changelo
 done
 dpkg-deb -c "$deb" | awk '$2 != "root/root" { bad = 1; print "owner " $2 ": " $6 } END { exit bad }' ||
   fail "files not owned by root"
+
+step "catalogues"
+for lang in $(cat "$src/po/LINGUAS"); do
+  mo="$root/share/locale/$lang/LC_MESSAGES/sudoku-fl.mo"
+  [ ! -f "$mo" ] || msgunfmt "$mo" >/dev/null || fail "$mo does not read back as a catalogue"
+done
+echo "ok   $(wc -l <"$src/po/LINGUAS") languages"
 
 step "icons"
 python3 "$src/scripts/check-icons.py" "$root/share/icons/hicolor" \
@@ -141,7 +155,7 @@ grep -v 'running with root privileges' "$scratch/lintian.txt" || echo "ok   no t
 # --- a plain install ---------------------------------------------------------------------
 step "DESTDIR install of $build"
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$src" -B "$build" >/dev/null
-cmake --build "$build" -j "$jobs" --target sudoku sudoku-icons \
+cmake --build "$build" -j "$jobs" --target sudoku sudoku-icons sudoku-catalogues \
   >"$build/package-install.log" 2>&1 || { cat "$build/package-install.log"; exit 1; }
 DESTDIR="$scratch/plain" cmake --install "$build" >>"$build/package-install.log" 2>&1 ||
   { cat "$build/package-install.log"; exit 1; }

@@ -1,7 +1,9 @@
 // Entry point: one game window, shown, its stored game restored, then the event loop.
 #include "window/Sudoku.h"
+#include "core/Template.h"
 #include "platform/FileLock.h"
 #include "core/Scale.h"
+#include "platform/Language.h"
 #include "platform/SafeFile.h"
 #include "platform/Screen.h"
 #include "platform/Signals.h"
@@ -16,6 +18,9 @@
 
 
 int main(int argc, char** argv) {
+  // Before any text is looked up: the window's texts, the toolkit's words and the message of
+  // a second copy all read the player's language.
+  platform::usePlayerLanguage(core::kTextDomain, platform::catalogueFolder(SUDOKU_LOCALE_DIR));
   // Before the tone player opens its device in the game's constructor.
   platform::survivePipeErrors();
   // The toolkit's options first (-display among them), then the scale, once, from the

@@ -1,7 +1,8 @@
 """Each layer of the game uses only the layers below it: core (the game as plain code), solver
 (the technique solver, on core), platform (the machine, on core where its recording output
 recognises the game's tones), session (the game being played, on core and solver, without
-the toolkit) and window (all of them and the toolkit). The toolkit's headers sit on the compiler's default path, so a library built
+the toolkit), paper (pages of the board, on core and cairo, which no other layer includes)
+and window (all of them and the toolkit). The toolkit's headers sit on the compiler's default path, so a library built
 without its flags would still compile them: the includes themselves are checked.
 
     layers.py SRC_DIR    exits 1 and names each include that runs up the layers
@@ -18,7 +19,8 @@ ALLOWED = {
     "solver": ({"core", "solver"}, False),
     "platform": ({"core", "platform"}, True),
     "session": ({"core", "solver", "session"}, False),
-    "window": ({"core", "solver", "platform", "session", "window"}, True),
+    "paper": ({"core", "paper"}, False),
+    "window": ({"core", "solver", "platform", "session", "paper", "window"}, True),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
@@ -36,7 +38,9 @@ def faults(src):
                     text = f.read()
                 for included in INCLUDE.findall(text):
                     first = included.split("/")[0]
-                    if first == "FL":
+                    if included.startswith("cairo") and layer != "paper":
+                        found.append("%s draws with cairo: %s" % (os.path.relpath(path, src), included))
+                    elif first == "FL":
                         if not toolkit:
                             found.append("%s includes the toolkit: %s" % (os.path.relpath(path, src), included))
                     elif first in ALLOWED and first not in folders:

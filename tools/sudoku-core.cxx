@@ -5,6 +5,7 @@
 // cell) or the name of a game or puzzle file, read as "Load Game" reads it (givens, the
 // player's values and hints). Boards are printed as game files: the puzzle line, then one
 // "r,c:v" line per cell with its hints.
+#include "CorePaper.h"
 #include "CoreSignature.h"
 #include "solver/CellSet.h"
 #include "solver/Describe.h"
@@ -49,6 +50,18 @@ int usage() {
                "  load FILE                     the board of a game file, or the exact failure\n"
                "  print --kind 1|2|3 --size dot|normal|big BOARD\n"
                "                                the printable drawing (patterns from sudoku.ini)\n"
+               "  page --kind 1|2|3 [--paper a4|letter] [--level 0..4] BOARD OUT\n"
+               "                                the drawing's kind as a PDF page written to OUT,\n"
+               "                                titled with the level (without --level, with the\n"
+               "                                count of givens); the paper is sudoku.ini's\n"
+               "                                [saveOffline] Paper, else the locale's, else A4\n"
+               "  booklet --level 0..3 --seed S --count 1..60 [--per-page 4|6] [--paper a4|letter] OUT\n"
+               "                                COUNT graded puzzles of the level as a PDF, 4 or 6\n"
+               "                                (the default) to a page, numbered, their solutions\n"
+               "                                small on the last page; the same seed makes the\n"
+               "                                same puzzles. Prints each puzzle's line and its\n"
+               "                                solution line, as generate does. Exit status 1\n"
+               "                                when OUT cannot be written (the old file stays)\n"
                "  explain [--upto TIER] BOARD   the solving path by human techniques, a line a\n"
                "                                step: \"<technique>: <conclusions> | <sentence>\",\n"
                "                                conclusions \"rRcC=D\" (place) or \"rRcC-D\" (remove);\n"
@@ -470,6 +483,8 @@ int main(int argc, char** argv) {
     if (!readBoard(argv[6], board)) return 1;
     return print(std::atoi(kind), size, board);
   }
+  if (command == "page") return coretool::page(argc, argv, readBoard, iniText());
+  if (command == "booklet") return coretool::booklet(argc, argv, iniText());
   if (command == "grade") return grade(argc, argv);
   if (command == "signature") return coretool::signature(argc, argv);
   if (command == "explain" && argc == 5 && std::strcmp(argv[2], "--upto") == 0) {

@@ -2,12 +2,15 @@
 // toolkit window of the same size with a menu and 81 boxes, launched in turns so that all
 // see the same machine. Prints the medians and spreads of the time to the map, the processor
 // time spent by then, the peak memory, and the ratios to the bare window.
-// Usage: bench_startup GAME EMPTY [ROUNDS]  (needs DISPLAY; make bench starts a virtual X
-// server for it). The game runs with a HOME of its own holding a saved game, sound off, in
-// three set-ups: plain; graded puzzles on (sudoku.ini [user] Graded=1) with the next puzzle
-// of every level made ahead in the store; and graded with one level still to make, so that
-// the making starts at once. Each launch finds its HOME as written here, whatever the last
-// one stored when it quit.
+// Usage: bench_startup GAME EMPTY [ROUNDS [EARLIER]]  (needs DISPLAY; make bench starts a
+// virtual X server for it). The game runs with a HOME of its own holding a saved game, sound
+// off, in four set-ups: plain; plain in German (LANG=de_DE.UTF-8, its catalogue read and every
+// text looked up); graded puzzles on (sudoku.ini [user] Graded=1) with the next puzzle of
+// every level made ahead in the store; and graded with one level still to make, so that the
+// making starts at once. EARLIER, another build of the game, runs plain in the same rounds, in
+// the C locale and in German, so that a change is measured side by side with the game before
+// it. Every other set-up runs in the C locale. Each launch finds its HOME as written here, whatever the last one stored
+// when it quit.
 #include <X11/Xlib.h>
 
 #include <dirent.h>
@@ -48,7 +51,7 @@ double cpuMsOf(pid_t pid) {
   return ns / 1e6;
 }
 
-Run launch(Display* display, const char* program, const std::string& home) {
+Run launch(Display* display, const char* program, const std::string& home, const char* lang) {
   // Drain anything left from the run before.
   while (XPending(display)) {
     XEvent e;
@@ -58,6 +61,8 @@ Run launch(Display* display, const char* program, const std::string& home) {
   const pid_t pid = fork();
   if (pid == 0) {
     setenv("HOME", home.c_str(), 1);
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE"}) unsetenv(name);
+    setenv("LANG", lang, 1);
     if (chdir(home.c_str()) != 0) _exit(127);
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
@@ -116,6 +121,8 @@ struct Setup {
   bool graded;
   int prepared;
   std::string home;
+  const char* lang = "C";
+  const char* program = nullptr;  // the game, unless another build of it
   std::vector<double> ms{}, cpuMs{};
   long peak = 0;
 
@@ -147,14 +154,15 @@ struct Setup {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: bench_startup GAME EMPTY [ROUNDS]\n");
+    std::fprintf(stderr, "usage: bench_startup GAME EMPTY [ROUNDS [EARLIER]]\n");
     return 2;
   }
   const int rounds = argc > 3 ? std::atoi(argv[3]) : 30;
   // The programs start in the scratch HOME: their names must not depend on where we are.
   char* game = realpath(argv[1], nullptr);
   char* bare = realpath(argv[2], nullptr);
-  if (!game || !bare) {
+  char* earlier = argc > 4 ? realpath(argv[4], nullptr) : nullptr;
+  if (!game || !bare || (argc > 4 && !earlier)) {
     std::fprintf(stderr, "bench_startup: no such program\n");
     return 2;
   }
@@ -170,20 +178,30 @@ int main(int argc, char** argv) {
   // The level played is Easy: the one-to-make set-up lacks Easy's puzzle, which is made first.
   std::vector<Setup> setups = {
       {"game", false, 0, scratch + "/plain"},
+      {"game, in German", false, 0, scratch + "/german", "de_DE.UTF-8"},
       {"graded, made ahead", true, 0x1f, scratch + "/graded"},
       {"graded, one to make", true, 0x1e, scratch + "/making"},
   };
-  Setup empty{"empty window", false, 0, scratch + "/empty"};
-  for (Setup* s : {&setups[0], &setups[1], &setups[2], &empty}) s->write();
+  if (earlier) {
+    setups.push_back({"earlier game", false, 0, scratch + "/earlier", "C", earlier});
+    setups.push_back({"earlier, in German", false, 0, scratch + "/earlier-german", "de_DE.UTF-8", earlier});
+  }
+  Setup empty{"empty window", false, 0, scratch + "/empty", "C", bare};
+  std::vector<Setup*> order;
+  for (Setup& s : setups) order.push_back(&s);
+  order.push_back(&empty);
+  for (Setup* s : order) {
+    if (!s->program) s->program = game;
+    s->write();
+  }
 
-  std::vector<Setup*> order = {&setups[0], &setups[1], &setups[2], &empty};
-  for (Setup* s : order) launch(display, s == &empty ? bare : game, s->home);  // warm the caches
+  for (Setup* s : order) launch(display, s->program, s->home, s->lang);  // warm the caches
   for (int i = 0; i < rounds; ++i) {
     // Each round starts with the next set-up, so that none always follows the same one.
     for (std::size_t k = 0; k < order.size(); ++k) {
       Setup* s = order[(i + k) % order.size()];
       s->write();
-      const Run run = launch(display, s == &empty ? bare : game, s->home);
+      const Run run = launch(display, s->program, s->home, s->lang);
       s->ms.push_back(run.ms);
       s->cpuMs.push_back(run.cpuMs);
       s->peak = std::max(s->peak, run.peakKiB);
@@ -211,13 +229,25 @@ int main(int argc, char** argv) {
                   roundByRound(&Setup::cpuMs, *s));
     std::printf("\n");
   }
-  const double plain = median(setups[0].ms) / me, graded = median(setups[1].ms) / me;
+  const double plain = median(setups[0].ms) / me, graded = median(setups[2].ms) / me;
   std::printf("  game against the empty window %.3f (target <= 1.20)  %s\n", plain, plain <= 1.2 ? "met" : "not met");
   std::printf("  graded, made ahead, against it %.3f (target <= 1.05)  %s\n", graded,
               graded <= 1.05 ? "met" : "not met");
+  std::printf("  in German against the game %.3f (round by round)\n",
+              roundByRound(&Setup::ms, setups[1]) / roundByRound(&Setup::ms, setups[0]));
+  if (earlier) {
+    // The environment's language costs both builds alike (the fonts are matched for it): a
+    // build is held against the earlier one in the same language.
+    const double german = roundByRound(&Setup::ms, setups[1]) / roundByRound(&Setup::ms, setups[5]);
+    std::printf("  game against the earlier game %.3f; in German against the earlier in German %.3f "
+                "(round by round; target <= 1.05)  %s\n",
+                roundByRound(&Setup::ms, setups[0]) / roundByRound(&Setup::ms, setups[4]), german,
+                german <= 1.05 ? "met" : "not met");
+  }
   std::system(("rm -rf '" + scratch + "'").c_str());
   std::free(game);
   std::free(bare);
+  std::free(earlier);
   XCloseDisplay(display);
   return 0;
 }

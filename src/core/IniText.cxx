@@ -87,4 +87,6 @@ int userDefinedGivens(const std::string& iniText) {
 
 bool gradedPuzzles(const std::string& iniText) { return iniInt(iniText, "user", "Graded", 0) == 1; }
 
+bool clockOn(const std::string& iniText) { return iniInt(iniText, "user", "Clock", 0) == 1; }
+
 }  // namespace core

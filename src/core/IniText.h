@@ -23,5 +23,7 @@ int iniInt(const std::string& text, const char* section, const char* key, int de
 int userDefinedGivens(const std::string& iniText);
 // Graded puzzles: key Graded of section user read as iniInt reads it, equal to 1.
 bool gradedPuzzles(const std::string& iniText);
+// [user] Clock, read as Graded is: 1 shows the puzzle's running time and keeps best times.
+bool clockOn(const std::string& iniText);
 
 }  // namespace core

@@ -1,8 +1,22 @@
 // The renderer of the player's texts: one pass over the template, so that nothing a value
-// holds is ever read as a place.
+// holds is ever read as a place; and the lookup of a text in the player's language, through
+// the C library's gettext.
 #include "core/Template.h"
 
+#if __has_include(<libintl.h>)
+#include <libintl.h>
+#define SUDOKU_HAS_GETTEXT 1
+#endif
+
 namespace core {
+
+const char* playerText(const char* english) {
+#ifdef SUDOKU_HAS_GETTEXT
+  return dgettext(kTextDomain, english);
+#else
+  return english;
+#endif
+}
 
 namespace {
 

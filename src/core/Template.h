@@ -10,13 +10,26 @@
 #include <utility>
 #include <vector>
 
-// A text the player reads, to be translated: a literal, written at its use (a translation is
-// looked up there, not in a table built before the language is known).
-#define PLAYER_TEXT(literal) ("" literal)
+// A text the player reads: a literal, written at its use, and its translation looked up there
+// in the player's language (core::playerText). A literal only, so that the catalogues can be
+// collected from the sources (xgettext --keyword=PLAYER_TEXT).
+#define PLAYER_TEXT(literal) (core::playerText("" literal))
+// A player's text in a table made before the language is known (the window's titles, the
+// menu's labels, the techniques' names): marked here for the catalogues, and translated with
+// core::playerText where it is shown.
+#define PLAYER_TEXT_NOOP(literal) ("" literal)
 // A text that a script, a file or the tool's standard output relies on: never translated.
 #define FIXED_TEXT(literal) ("" literal)
 
 namespace core {
+
+// The catalogues of the player's texts: sudoku-fl.mo in each language's folder.
+constexpr const char* kTextDomain = "sudoku-fl";
+
+// The player's text `english` in the language the program has chosen for its messages, or
+// `english` itself: in the C locale, for a text no catalogue holds, and in every program
+// that never sets its locale (sudoku-core and the tests read the texts as written).
+const char* playerText(const char* english);
 
 // One named place and what fills it.
 struct Place {

@@ -2,7 +2,17 @@
 // with their colours.
 #include "session/GameSession.h"
 
+#include <chrono>
 #include <utility>
+
+namespace {
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+GameSession::GameSession(long seed, GameClock::Source now)
+    : rng(seed), clock(now ? std::move(now) : GameClock::Source(steadySeconds)) {}
 
 GameSession::Move::Move(GameSession& session, int cell)
     : session_(session), outermost_(session.moving_++ == 0) {
@@ -21,6 +31,11 @@ GameSession::Move::~Move() {
   const bool forgotten = s.forgotten_;
   s.whenStill([&s, forgotten, before = before_, join = join_, offer = offer_] {
     dropStaleMarks(s.paint, s.model.board);
+    // A solved board the player changed again (an undo, a cleared cell) is played on.
+    if (s.solve.solved && !core::isSolved(s.model.board)) {
+      s.solve.solved = false;
+      s.clock.hold(GameClock::kSolved, false);
+    }
     if (forgotten) return;
     const bool recorded = s.history_.record(before, s.state(), join);
     if (recorded && offer >= 0) s.joinCell_ = offer;

@@ -18,6 +18,7 @@
 #include "core/Model.h"
 #include "core/Rules.h"
 #include "session/CellRequest.h"
+#include "session/GameClock.h"
 #include "session/Paint.h"
 #include "session/Settings.h"
 
@@ -60,7 +61,9 @@ struct Outcome {
 class GameSession {
  public:
   // `seed` starts the game's random numbers (each new puzzle seeds them again).
-  explicit GameSession(long seed = 0) : rng(seed) {}
+  // `seed` starts the game's random numbers (each new puzzle seeds them again); `now` is the
+  // game clock's source of time (a steady clock when none is given).
+  explicit GameSession(long seed = 0, GameClock::Source now = {});
 
   // ---- the state, each part with who owns and keeps it ----
   // The board, the remembered solution and the two flags; kept in the store by the window.
@@ -74,6 +77,34 @@ class GameSession {
   // The game's random numbers: seeded by every new puzzle, which draws from it, and then
   // drawn from by "Help me: spoil a cell", so spoils follow on from the puzzle's draws.
   core::Rng rng;
+
+  // ---- the game's running time (sudoku.ini [user] Clock=1) ----
+  // Whether the clock is on; read by the window from sudoku.ini at start-up and at every new
+  // puzzle. With it off the game keeps nothing of its time.
+  bool clockOn = false;
+  GameClock clock;
+  BestTimes bests;
+  // The puzzle in play had help: Help me, Show solution, a step applied by Ctrl+E, or it was
+  // typed in or loaded. Its time is then no best.
+  bool aided = false;
+  // The puzzle in play is a graded one: graded and plain puzzles keep their bests apart.
+  bool graded = false;
+  // The last solve of the puzzle in play, for the title: its time and the best it met.
+  struct Solve {
+    bool solved = false;
+    long seconds = 0;
+    long best = -1;      // the best before it, or -1
+    bool newBest = false;
+    bool counted = false;  // unaided: compared with the best
+  };
+  Solve solve;
+  // The clock's keys in the store ("clock", "aided", "graded" and the bests), written and read
+  // only with the clock on.
+  void keepClock(const std::function<void(const char*, int)>& set) const;
+  void restoreClock(const std::function<bool(const char*, int&)>& get);
+  // The board was found solved: the clock stops, and an unaided solve meets the best of its
+  // kind (once per puzzle).
+  void solvedNow();
 
   // ---- busy: a change shown step by step, or work the player waits for ----
   // A change shown step by step (a new puzzle's givens appearing, a solved board turning

@@ -17,10 +17,13 @@ void GameSession::startPuzzle(int lvl, const int (&solution)[core::N][core::N], 
   }
   for (int r = 0; r < core::N; ++r)
     for (int c = 0; c < core::N; ++c) model.solution[r][c] = static_cast<signed char>(solution[r][c]);
-  // Every cell empty, no colour, no history: the start of every new puzzle.
+  // Every cell empty, no colour, no history, no time: the start of every new puzzle.
   forgetMoves();
   model.board = core::Board();
   clearPaint(paint);
+  clock.start(0);
+  aided = false;
+  solve = Solve();
 }
 
 Outcome GameSession::newPuzzle(int lvl, const int (&solution)[core::N][core::N], const std::vector<Reveal>& reveals,
@@ -47,6 +50,7 @@ Outcome GameSession::newPuzzle(int lvl, const int (&solution)[core::N][core::N],
 
 Outcome GameSession::newPlainPuzzle(int lvl, long seed, int givens, unsigned kept) {
   if (busy()) return Outcome::refusal();
+  graded = false;
   rng.srand(seed);
   int solution[core::N][core::N];
   core::fillSolution(solution, rng);
@@ -61,6 +65,7 @@ Outcome GameSession::newPlainPuzzle(int lvl, long seed, int givens, unsigned kep
 Outcome GameSession::newGradedPuzzle(int lvl, long seed, const int (&solution)[core::N][core::N],
                                      const bool (&given)[core::N][core::N], unsigned kept) {
   if (busy()) return Outcome::refusal();
+  graded = true;
   // Spoils draw from the game's numbers, seeded by the puzzle as always.
   rng.srand(seed);
   // Row by row, a tone for every given as it appears.
@@ -98,6 +103,11 @@ Outcome GameSession::becomeImported() {
   model.imported = 1;
   model.hasSolution = 0;
   forgetMoves();
+  // A puzzle of the player's own has its time, but no best.
+  clock.start(0);
+  aided = true;
+  graded = false;
+  solve = Solve();
   Outcome o;
   o.retitle = o.relevel = true;
   o.kept = Outcome::kImported | Outcome::kHasSolution;
@@ -149,6 +159,9 @@ Outcome GameSession::restoreGame(const StoreGet& get, bool& noGame, bool& hintsR
   forgetMoves();
   clearPaint(paint);
   restoreSettings(get);
+  // The time goes on from where it was (before the check that may find the board solved).
+  solve = Solve();
+  if (clockOn) restoreClock(get);
   noGame = restored.noUserCell;
   hintsRestored = restored.hintsRestored;
   Outcome o;
@@ -173,3 +186,36 @@ void GameSession::keep(unsigned kept, const std::function<void(const char*, int)
   if (kept & Outcome::kLevel) set("difficulty", level);
 }
 
+
+// ---- the clock's keys ----
+
+namespace {
+// Every kind a best is kept for: plain and graded, levels 0 to 3, and User defined by count.
+template <class F>
+void forEachBestKey(F&& f) {
+  for (const bool g : {false, true}) {
+    for (int level = 0; level < 4; ++level) f(BestTimes::key(g, level, 0));
+    for (int count = 1; count <= 80; ++count) f(BestTimes::key(g, 4, count));
+  }
+}
+}  // namespace
+
+void GameSession::keepClock(const std::function<void(const char*, int)>& set) const {
+  set("clock.elapsed", static_cast<int>(clock.elapsed()));
+  set("clock.aided", aided ? 1 : 0);
+  set("clock.graded", graded ? 1 : 0);
+  set("clock.counted", solve.counted ? 1 : 0);
+  for (const auto& [key, seconds] : bests.all()) set(key.c_str(), static_cast<int>(seconds));
+}
+
+void GameSession::restoreClock(const std::function<bool(const char*, int&)>& get) {
+  int v = 0;
+  clock.start(get("clock.elapsed", v) && v > 0 ? v : 0);
+  aided = get("clock.aided", v) && v != 0;
+  graded = get("clock.graded", v) && v != 0;
+  solve.counted = get("clock.counted", v) && v != 0;
+  forEachBestKey([this, &get](const std::string& key) {
+    int seconds = 0;
+    if (get(key.c_str(), seconds) && seconds >= 0) bests.set(key, seconds);
+  });
+}

@@ -48,8 +48,21 @@ void GameSession::animate(std::deque<std::function<int()>> steps, std::function<
 
 void GameSession::whenStill(std::function<void()> f) { animate({}, std::move(f)); }
 
+void GameSession::solvedNow() {
+  clock.hold(GameClock::kSolved, true);
+  if (solve.solved) return;
+  solve.solved = true;
+  solve.seconds = static_cast<long>(clock.elapsed());
+  if (!clockOn || aided || model.imported || solve.counted) return;
+  solve.counted = true;
+  const std::string key = BestTimes::key(graded, level, model.board.countGivens());
+  solve.best = bests.best(key);
+  solve.newBest = bests.record(key, solve.seconds);
+}
+
 bool GameSession::checkAndAnimate(bool explicitCheck) {
   if (!check(explicitCheck)) return false;
+  solvedNow();
   std::deque<std::function<int()>> rows;
   for (int r = 0; r < core::N; ++r) rows.push_back([this, r] { return solvedRow(r); });
   animate(std::move(rows));
@@ -115,6 +128,8 @@ Outcome GameSession::showSolution() {
     o.notice = Outcome::Notice::NoSolution;
     return o;
   }
+  // The solution shown is help: the time of this puzzle is no best.
+  aided = true;
   std::deque<std::function<int()>> rows;
   for (int r = 0; r < core::N; ++r) rows.push_back([this, r] { return solutionRow(r); });
   animate(std::move(rows));
@@ -133,6 +148,7 @@ Outcome GameSession::helpMe() {
       o.notice = Outcome::Notice::SpoilNoEmptyCell;
       break;
     case core::SpoilResult::Spoiled:
+      aided = true;
       break;
   }
   return o;
@@ -233,6 +249,8 @@ Outcome GameSession::applyStep(const core::BoardMove& m) {
   if (busy()) return Outcome::refusal();
   Move move(*this);
   Outcome o;
+  // A step Ctrl+E found is help.
+  aided = true;
   const Cells placed = applyMove(m);
   if (!placed.empty()) o.solved = followUp(afterPlacing(placed));
   if (!m.cleared.empty()) followUp(afterClearing(m.cleared));

@@ -49,7 +49,7 @@ std::string nodeText(const Node& n) {
 std::string describe(const Step& step) {
   const TechniqueInfo& info = techniqueInfo(step.technique);
   return fillTemplate(PLAYER_TEXT("{technique}: {reason}"),
-                      {{"technique", info.name}, {"reason", info.sentence(step)}});
+                      {{"technique", core::playerText(info.name)}, {"reason", info.sentence(step)}});
 }
 
 namespace detail {

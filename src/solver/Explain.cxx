@@ -307,14 +307,16 @@ std::string gradeText(const GivensGrade& value) {
   }
   if (!g.solved)
     return fillTemplate(PLAYER_TEXT("Puzzle grade: {tier}: the techniques cannot finish it."),
-                        {{"tier", tierName(g.tier)}});
+                        {{"tier", core::playerText(tierName(g.tier))}});
   if (g.hardest == Technique::Count)
-    return fillTemplate(PLAYER_TEXT("Puzzle grade: {tier}."), {{"tier", tierName(g.tier)}});
+    return fillTemplate(PLAYER_TEXT("Puzzle grade: {tier}."), {{"tier", core::playerText(tierName(g.tier))}});
   // The score as the rating scale writes it: tenths after a point.
   char score[16];
   std::snprintf(score, sizeof score, "%d.%d", g.score / 10, g.score % 10);
   return fillTemplate(PLAYER_TEXT("Puzzle grade: {tier} ({score}), hardest step: {technique}."),
-                      {{"tier", tierName(g.tier)}, {"score", score}, {"technique", techniqueInfo(g.hardest).name}});
+                      {{"tier", core::playerText(tierName(g.tier))},
+                       {"score", score},
+                       {"technique", core::playerText(techniqueInfo(g.hardest).name)}});
 }
 
 std::string puzzleGradeText(const Board& board, const std::atomic<bool>* stop) {

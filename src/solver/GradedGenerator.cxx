@@ -191,4 +191,11 @@ GradedPuzzle generateGraded(long seed, int level, int userCount, const std::atom
   return gradedLevel(rng, static_cast<Tier>(level), cancel);
 }
 
+std::vector<GradedPuzzle> gradedSeries(long seed, int level, int userCount, int count) {
+  Rng rng(seed);
+  std::vector<GradedPuzzle> series;
+  for (int i = 0; i < count; ++i) series.push_back(generateGraded(rng.rand(), level, userCount));
+  return series;
+}
+
 }  // namespace solver

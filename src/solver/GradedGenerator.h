@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <vector>
 
 #include "core/Board.h"
 #include "solver/Solver.h"
@@ -31,5 +32,11 @@ struct GradedPuzzle {
 // Levels outside 0..4 are clamped. `cancel` is looked at every millisecond or so (the solver
 // looks at it too, between the assumptions of a forcing chain).
 GradedPuzzle generateGraded(long seed, int level, int userCount, const std::atomic<bool>* cancel = nullptr);
+
+// `count` puzzles of one level (as generateGraded makes them, level 4 with `userCount`
+// givens) from one seed, for a booklet: each from the next number of the seed's own stream.
+// A seed names the whole series, and a longer series of the same seed starts with the puzzles
+// of a shorter one.
+std::vector<GradedPuzzle> gradedSeries(long seed, int level, int userCount, int count);
 
 }  // namespace solver

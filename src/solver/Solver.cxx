@@ -105,7 +105,9 @@ Branch chainOf(const Position& p, const std::vector<Node>& nodes) {
 }  // namespace detail
 
 const char* tierName(Tier tier) {
-  static const char* const names[] = {"Easy", "Medium", "Hard", "Impossible", "Extreme", "Beyond Impossible"};
+  static const char* const names[] = {PLAYER_TEXT_NOOP("Easy"),       PLAYER_TEXT_NOOP("Medium"),
+                                      PLAYER_TEXT_NOOP("Hard"),       PLAYER_TEXT_NOOP("Impossible"),
+                                      PLAYER_TEXT_NOOP("Extreme"),    PLAYER_TEXT_NOOP("Beyond Impossible")};
   return names[static_cast<int>(tier)];
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Template.h"
 #include "solver/Chain.h"
 #include "solver/Position.h"
 
@@ -20,57 +21,60 @@ namespace solver {
 // chains finish (graded puzzles never need it); Beyond is a puzzle the techniques cannot
 // finish.
 enum class Tier : std::uint8_t { Easy, Medium, Hard, Impossible, Extreme, Beyond };
+// As sudoku-core prints and reads it; the window translates it where it shows it.
 const char* tierName(Tier tier);
 
 // Every technique, one row each, in the order the solver tries them (lowest score first):
 // its id, the standard name players look up, its tier, its score in tenths (chains add to
 // it by their length), whether it rests on the puzzle having exactly one solution, its
-// finder, and the form of its sentence. Nothing else lists the techniques.
-#define SOLVER_TECHNIQUES(X)                                                                   \
-  X(FullHouse, "Full House", Easy, 10, false, findFullHouse, fullHouseSentence)                 \
-  X(HiddenSingle, "Hidden Single", Easy, 12, false, findHiddenSingle, hiddenSingleSentence)     \
-  X(NakedSingle, "Naked Single", Easy, 23, false, findNakedSingle, nakedSingleSentence)         \
-  X(LockedPointing, "Locked Candidates (Pointing)", Medium, 26, false, findLockedPointing,      \
-    lockedSentence)                                                                             \
-  X(LockedClaiming, "Locked Candidates (Claiming)", Medium, 28, false, findLockedClaiming,      \
-    lockedSentence)                                                                             \
-  X(NakedPair, "Naked Pair", Medium, 30, false, findNakedPair, nakedSubsetSentence)             \
-  X(XWing, "X-Wing", Hard, 32, false, findXWing, fishSentence)                                  \
-  X(HiddenPair, "Hidden Pair", Medium, 34, false, findHiddenPair, hiddenSubsetSentence)         \
-  X(NakedTriple, "Naked Triple", Medium, 36, false, findNakedTriple, nakedSubsetSentence)       \
-  X(Swordfish, "Swordfish", Hard, 38, false, findSwordfish, fishSentence)                       \
-  X(HiddenTriple, "Hidden Triple", Medium, 40, false, findHiddenTriple, hiddenSubsetSentence)   \
-  X(Skyscraper, "Skyscraper", Hard, 40, false, findSkyscraper, conjugatePairsSentence)          \
-  X(TwoStringKite, "Two-String Kite", Hard, 41, false, findTwoStringKite, conjugatePairsSentence) \
-  X(XYWing, "XY-Wing", Hard, 42, false, findXYWing, xyWingSentence)                             \
-  X(XYZWing, "XYZ-Wing", Hard, 44, false, findXYZWing, xyzWingSentence)                         \
-  X(UniqueRectangle1, "Unique Rectangle Type 1", Hard, 45, true, findUniqueRectangle1,          \
-    rectangle1Sentence)                                                                         \
-  X(UniqueRectangle2, "Unique Rectangle Type 2", Hard, 46, true, findUniqueRectangle2,          \
-    rectangle2Sentence)                                                                         \
-  X(UniqueRectangle4, "Unique Rectangle Type 4", Hard, 46, true, findUniqueRectangle4,          \
-    rectangle4Sentence)                                                                         \
-  /* a cell past two in the set adds one each */                                                \
-  X(UniqueRectangle3, "Unique Rectangle Type 3", Hard, 47, true, findUniqueRectangle3,          \
-    rectangle3Sentence)                                                                         \
-  X(NakedQuad, "Naked Quad", Hard, 50, false, findNakedQuad, nakedSubsetSentence)               \
-  X(Jellyfish, "Jellyfish", Hard, 52, false, findJellyfish, fishSentence)                       \
-  X(HiddenQuad, "Hidden Quad", Hard, 54, false, findHiddenQuad, hiddenSubsetSentence)           \
-  X(BugPlusOne, "BUG+1", Hard, 56, true, findBugPlusOne, bugSentence)                           \
-  X(WWing, "W-Wing", Hard, 58, false, findWWing, wWingSentence)                                 \
-  X(SimpleColouring, "Simple Colouring", Hard, 60, false, findSimpleColouring, colouringSentence) \
-  X(XChain, "X-Chain", Impossible, 65, false, findXChain, chainSentence)                        \
-  X(XYChain, "XY-Chain", Impossible, 66, false, findXYChain, chainSentence)                     \
-  X(Aic, "Alternating Inference Chain", Impossible, 70, false, findAic, chainSentence)          \
-  X(AlsXz, "ALS-XZ", Impossible, 70, false, findAlsXz, alsXzSentence)                           \
-  X(ForcingChain, "Forcing Chain", Impossible, 75, false, findForcingChain, forcingSentence)    \
-  X(UnitForcingChain, "Unit Forcing Chain", Impossible, 80, false, findUnitForcingChain,        \
-    forcingSentence)                                                                            \
-  X(CellForcingChain, "Cell Forcing Chain", Impossible, 80, false, findCellForcingChain,        \
-    forcingSentence)                                                                            \
-  X(DynamicForcingChain, "Dynamic Forcing Chain", Impossible, 85, false, findDynamicForcingChain, \
-    forcingSentence)                                                                            \
-  X(NestedForcingChain, "Nested Forcing Chain", Extreme, 95, false, findNestedForcingChain,     \
+// finder, and the form of its sentence. Nothing else lists the techniques. The names are
+// also what sudoku-core prints and reads, so they stay as written here; the window shows them
+// translated (core::playerText).
+#define SOLVER_TECHNIQUES(X)                                                                                        \
+  X(FullHouse, PLAYER_TEXT_NOOP("Full House"), Easy, 10, false, findFullHouse, fullHouseSentence)                   \
+  X(HiddenSingle, PLAYER_TEXT_NOOP("Hidden Single"), Easy, 12, false, findHiddenSingle, hiddenSingleSentence)       \
+  X(NakedSingle, PLAYER_TEXT_NOOP("Naked Single"), Easy, 23, false, findNakedSingle, nakedSingleSentence)           \
+  X(LockedPointing, PLAYER_TEXT_NOOP("Locked Candidates (Pointing)"), Medium, 26, false, findLockedPointing,        \
+    lockedSentence)                                                                                                 \
+  X(LockedClaiming, PLAYER_TEXT_NOOP("Locked Candidates (Claiming)"), Medium, 28, false, findLockedClaiming,        \
+    lockedSentence)                                                                                                 \
+  X(NakedPair, PLAYER_TEXT_NOOP("Naked Pair"), Medium, 30, false, findNakedPair, nakedSubsetSentence)               \
+  X(XWing, PLAYER_TEXT_NOOP("X-Wing"), Hard, 32, false, findXWing, fishSentence)                                    \
+  X(HiddenPair, PLAYER_TEXT_NOOP("Hidden Pair"), Medium, 34, false, findHiddenPair, hiddenSubsetSentence)           \
+  X(NakedTriple, PLAYER_TEXT_NOOP("Naked Triple"), Medium, 36, false, findNakedTriple, nakedSubsetSentence)         \
+  X(Swordfish, PLAYER_TEXT_NOOP("Swordfish"), Hard, 38, false, findSwordfish, fishSentence)                         \
+  X(HiddenTriple, PLAYER_TEXT_NOOP("Hidden Triple"), Medium, 40, false, findHiddenTriple, hiddenSubsetSentence)     \
+  X(Skyscraper, PLAYER_TEXT_NOOP("Skyscraper"), Hard, 40, false, findSkyscraper, conjugatePairsSentence)            \
+  X(TwoStringKite, PLAYER_TEXT_NOOP("Two-String Kite"), Hard, 41, false, findTwoStringKite, conjugatePairsSentence) \
+  X(XYWing, PLAYER_TEXT_NOOP("XY-Wing"), Hard, 42, false, findXYWing, xyWingSentence)                               \
+  X(XYZWing, PLAYER_TEXT_NOOP("XYZ-Wing"), Hard, 44, false, findXYZWing, xyzWingSentence)                           \
+  X(UniqueRectangle1, PLAYER_TEXT_NOOP("Unique Rectangle Type 1"), Hard, 45, true, findUniqueRectangle1,            \
+    rectangle1Sentence)                                                                                             \
+  X(UniqueRectangle2, PLAYER_TEXT_NOOP("Unique Rectangle Type 2"), Hard, 46, true, findUniqueRectangle2,            \
+    rectangle2Sentence)                                                                                             \
+  X(UniqueRectangle4, PLAYER_TEXT_NOOP("Unique Rectangle Type 4"), Hard, 46, true, findUniqueRectangle4,            \
+    rectangle4Sentence)                                                                                             \
+  /* a cell past two in the set adds one each */                                                                    \
+  X(UniqueRectangle3, PLAYER_TEXT_NOOP("Unique Rectangle Type 3"), Hard, 47, true, findUniqueRectangle3,            \
+    rectangle3Sentence)                                                                                             \
+  X(NakedQuad, PLAYER_TEXT_NOOP("Naked Quad"), Hard, 50, false, findNakedQuad, nakedSubsetSentence)                 \
+  X(Jellyfish, PLAYER_TEXT_NOOP("Jellyfish"), Hard, 52, false, findJellyfish, fishSentence)                         \
+  X(HiddenQuad, PLAYER_TEXT_NOOP("Hidden Quad"), Hard, 54, false, findHiddenQuad, hiddenSubsetSentence)             \
+  X(BugPlusOne, PLAYER_TEXT_NOOP("BUG+1"), Hard, 56, true, findBugPlusOne, bugSentence)                             \
+  X(WWing, PLAYER_TEXT_NOOP("W-Wing"), Hard, 58, false, findWWing, wWingSentence)                                   \
+  X(SimpleColouring, PLAYER_TEXT_NOOP("Simple Colouring"), Hard, 60, false, findSimpleColouring, colouringSentence) \
+  X(XChain, PLAYER_TEXT_NOOP("X-Chain"), Impossible, 65, false, findXChain, chainSentence)                          \
+  X(XYChain, PLAYER_TEXT_NOOP("XY-Chain"), Impossible, 66, false, findXYChain, chainSentence)                       \
+  X(Aic, PLAYER_TEXT_NOOP("Alternating Inference Chain"), Impossible, 70, false, findAic, chainSentence)            \
+  X(AlsXz, PLAYER_TEXT_NOOP("ALS-XZ"), Impossible, 70, false, findAlsXz, alsXzSentence)                             \
+  X(ForcingChain, PLAYER_TEXT_NOOP("Forcing Chain"), Impossible, 75, false, findForcingChain, forcingSentence)      \
+  X(UnitForcingChain, PLAYER_TEXT_NOOP("Unit Forcing Chain"), Impossible, 80, false, findUnitForcingChain,          \
+    forcingSentence)                                                                                                \
+  X(CellForcingChain, PLAYER_TEXT_NOOP("Cell Forcing Chain"), Impossible, 80, false, findCellForcingChain,          \
+    forcingSentence)                                                                                                \
+  X(DynamicForcingChain, PLAYER_TEXT_NOOP("Dynamic Forcing Chain"), Impossible, 85, false, findDynamicForcingChain, \
+    forcingSentence)                                                                                                \
+  X(NestedForcingChain, PLAYER_TEXT_NOOP("Nested Forcing Chain"), Extreme, 95, false, findNestedForcingChain,       \
     forcingSentence)
 
 enum class Technique : std::uint8_t {

@@ -27,8 +27,9 @@ void saveChosen(Sudoku& game, const char* title, const char* pattern, std::strin
   game.writeOrTell(name, text(game.model().board));
 }
 
+// The design's text drawings come first; a name ending in .pdf gets a page instead.
 void printChosen(Sudoku& game, const char* title, int kind) {
-  const char* name = ui::fileChooser(title, "*.txt", ".", 0);
+  const char* name = ui::fileChooser(title, "*.txt\t*.pdf", ".", 0);
   if (!name) return;
   std::string chosen = name;
   game.printGame(&chosen[0], kind);
@@ -45,90 +46,108 @@ constexpr bool kMove = true;
 using Row = CommandRow;
 }  // namespace
 
-// The menu in its order; then the commands only keys reach.
+// The menu in its order; then the commands only keys reach. The labels are the design's,
+// translated when the menu is built (the table is made before the language is known).
 const CommandRow Sudoku::commands_[] = {
-    {Row::kSubmenu, {}, PLAYER_TEXT("&Game"), 0, false, false, nullptr},
-    {Row::kPlain, Command::NewPuzzle, PLAYER_TEXT("&New Puzzle"), FL_CTRL + 'n', kDivider, kMove, [](Sudoku& g) { g.newPuzzle(); }},
-    {Row::kPlain, Command::CheckGame, PLAYER_TEXT("&Check Game"), FL_CTRL + 'c', false, kMove, [](Sudoku& g) { g.checkGameCommand(); }},
-    {Row::kPlain, Command::RestartGame, PLAYER_TEXT("&Restart Game"), FL_CTRL + 'r', false, kMove, [](Sudoku& g) { g.restart(); }},
-    {Row::kPlain, Command::ShowSolution, PLAYER_TEXT("&Show solution"), FL_CTRL + 's', kDivider, kMove,
+    {Row::kSubmenu, {}, PLAYER_TEXT_NOOP("&Game"), 0, false, false, nullptr},
+    {Row::kPlain, Command::NewPuzzle, PLAYER_TEXT_NOOP("&New Puzzle"), FL_CTRL + 'n', kDivider, kMove,
+     [](Sudoku& g) { g.newPuzzle(); }},
+    {Row::kPlain, Command::CheckGame, PLAYER_TEXT_NOOP("&Check Game"), FL_CTRL + 'c', false, kMove,
+     [](Sudoku& g) { g.checkGameCommand(); }},
+    {Row::kPlain, Command::RestartGame, PLAYER_TEXT_NOOP("&Restart Game"), FL_CTRL + 'r', false, kMove,
+     [](Sudoku& g) { g.restart(); }},
+    {Row::kPlain, Command::ShowSolution, PLAYER_TEXT_NOOP("&Show solution"), FL_CTRL + 's', kDivider, kMove,
      [](Sudoku& g) { g.showSolution_game(); }},
-    {Row::kPlain, Command::InputPuzzle, PLAYER_TEXT("&Input Puzzle"), FL_CTRL + 'i', false, kMove, [](Sudoku& g) { g.importPuzzle(); }},
-    {Row::kPlain, Command::SavePuzzle, PLAYER_TEXT("Save Puzzle"), FL_CTRL + 'x', false, false,
-     [](Sudoku& g) { saveChosen(g, "save puzzle", "*.sdk", core::puzzleFileText); }},
-    {Row::kPlain, Command::SaveGame, PLAYER_TEXT("S&ave Game"), FL_CTRL + 'a', false, false,
-     [](Sudoku& g) { saveChosen(g, "save game", "*.su", core::gameFileText); }},
-    {Row::kPlain, Command::LoadGame, PLAYER_TEXT("&Load Game"), FL_CTRL + 'l', kDivider, kMove,
+    {Row::kPlain, Command::InputPuzzle, PLAYER_TEXT_NOOP("&Input Puzzle"), FL_CTRL + 'i', false, kMove,
+     [](Sudoku& g) { g.importPuzzle(); }},
+    {Row::kPlain, Command::SavePuzzle, PLAYER_TEXT_NOOP("Save Puzzle"), FL_CTRL + 'x', false, false,
+     [](Sudoku& g) { saveChosen(g, PLAYER_TEXT("save puzzle"), "*.sdk", core::puzzleFileText); }},
+    {Row::kPlain, Command::SaveGame, PLAYER_TEXT_NOOP("S&ave Game"), FL_CTRL + 'a', false, false,
+     [](Sudoku& g) { saveChosen(g, PLAYER_TEXT("save game"), "*.su", core::gameFileText); }},
+    {Row::kPlain, Command::LoadGame, PLAYER_TEXT_NOOP("&Load Game"), FL_CTRL + 'l', kDivider, kMove,
      [](Sudoku& g) {
        // The chooser's buffer changes with the next dialog.
-       if (const char* chosen = ui::fileChooser("load game", "*.su", ".", 0)) g.loadGame(std::string(chosen).c_str());
+       if (const char* chosen = ui::fileChooser(PLAYER_TEXT("load game"), "*.su", ".", 0))
+         g.loadGame(std::string(chosen).c_str());
      }},
-    {Row::kPlain, Command::PrintPuzzle, PLAYER_TEXT("Save offline &Puzzle"), 'p', false, false,
-     [](Sudoku& g) { printChosen(g, "save printable puzzle", core::kPrintPuzzle); }},
-    {Row::kPlain, Command::PrintPuzzleHints, PLAYER_TEXT("Save &offline Puzzle with &hints"), 'h', false, false,
-     [](Sudoku& g) { printChosen(g, "save printable puzzle with hints", core::kPrintPuzzleHints); }},
-    {Row::kPlain, Command::PrintGame, PLAYER_TEXT("Save &offline Game"), FL_CTRL + 'o', kDivider, false,
-     [](Sudoku& g) { printChosen(g, "save printable game", core::kPrintGame); }},
-    {Row::kPlain, Command::Quit, PLAYER_TEXT("&Quit"), FL_CTRL + 'q', false, false, [](Sudoku& g) { g.quit(); }},
+    {Row::kPlain, Command::PrintPuzzle, PLAYER_TEXT_NOOP("Save offline &Puzzle"), 'p', false, false,
+     [](Sudoku& g) { printChosen(g, PLAYER_TEXT("save printable puzzle"), core::kPrintPuzzle); }},
+    {Row::kPlain, Command::PrintPuzzleHints, PLAYER_TEXT_NOOP("Save &offline Puzzle with &hints"), 'h', false, false,
+     [](Sudoku& g) { printChosen(g, PLAYER_TEXT("save printable puzzle with hints"), core::kPrintPuzzleHints); }},
+    {Row::kPlain, Command::PrintGame, PLAYER_TEXT_NOOP("Save &offline Game"), FL_CTRL + 'o', kDivider, false,
+     [](Sudoku& g) { printChosen(g, PLAYER_TEXT("save printable game"), core::kPrintGame); }},
+    {Row::kPlain, Command::Quit, PLAYER_TEXT_NOOP("&Quit"), FL_CTRL + 'q', false, false, [](Sudoku& g) { g.quit(); }},
     {Row::kEnd, {}, nullptr, 0, false, false, nullptr},
 
     // A level picked starts its own move: a refused or cancelled pick puts the mark back.
-    {Row::kSubmenu, {}, PLAYER_TEXT("&Difficulty"), 0, false, false, nullptr},
-    {Row::kRadio, Command::LevelEasy, PLAYER_TEXT("Easy(50)"), 0, false, false, [](Sudoku& g) { g.chooseLevel(0); }},
-    {Row::kRadio, Command::LevelMedium, PLAYER_TEXT("Medium(40)"), 0, false, false, [](Sudoku& g) { g.chooseLevel(1); }},
-    {Row::kRadio, Command::LevelHard, PLAYER_TEXT("Hard(30)"), 0, false, false, [](Sudoku& g) { g.chooseLevel(2); }},
-    {Row::kRadio, Command::LevelImpossible, PLAYER_TEXT("Impossible(20)"), 0, false, false, [](Sudoku& g) { g.chooseLevel(3); }},
+    {Row::kSubmenu, {}, PLAYER_TEXT_NOOP("&Difficulty"), 0, false, false, nullptr},
+    {Row::kRadio, Command::LevelEasy, PLAYER_TEXT_NOOP("Easy(50)"), 0, false, false,
+     [](Sudoku& g) { g.chooseLevel(0); }},
+    {Row::kRadio, Command::LevelMedium, PLAYER_TEXT_NOOP("Medium(40)"), 0, false, false,
+     [](Sudoku& g) { g.chooseLevel(1); }},
+    {Row::kRadio, Command::LevelHard, PLAYER_TEXT_NOOP("Hard(30)"), 0, false, false,
+     [](Sudoku& g) { g.chooseLevel(2); }},
+    {Row::kRadio, Command::LevelImpossible, PLAYER_TEXT_NOOP("Impossible(20)"), 0, false, false,
+     [](Sudoku& g) { g.chooseLevel(3); }},
     // The label is the window's own, naming the count sudoku.ini gives (levelTexts).
-    {Row::kRadio, Command::LevelUser, PLAYER_TEXT("User defined(?\?)"), 0, false, false, [](Sudoku& g) { g.chooseLevel(4); }},
+    {Row::kRadio, Command::LevelUser, PLAYER_TEXT_NOOP("User defined(?\?)"), 0, false, false,
+     [](Sudoku& g) { g.chooseLevel(4); }},
     {Row::kEnd, {}, nullptr, 0, false, false, nullptr},
 
-    {Row::kSubmenu, {}, PLAYER_TEXT("&Settings"), 0, false, false, nullptr},
-    {Row::kToggle, Command::HasSound, PLAYER_TEXT("Has &Sound"), FL_ALT + 's', kDivider, false,
+    {Row::kSubmenu, {}, PLAYER_TEXT_NOOP("&Settings"), 0, false, false, nullptr},
+    {Row::kToggle, Command::HasSound, PLAYER_TEXT_NOOP("Has &Sound"), FL_ALT + 's', kDivider, false,
      [](Sudoku& g) { toggled(g, Command::HasSound, Setting::HasSound); }},
-    {Row::kToggle, Command::AutoHints, PLAYER_TEXT("Auto hints update"), 0, false, false,
+    {Row::kToggle, Command::AutoHints, PLAYER_TEXT_NOOP("Auto hints update"), 0, false, false,
      [](Sudoku& g) { toggled(g, Command::AutoHints, Setting::AutoHints); }},
-    {Row::kToggle, Command::AutoUnique, PLAYER_TEXT("Auto unique hints"), 0, false, false,
+    {Row::kToggle, Command::AutoUnique, PLAYER_TEXT_NOOP("Auto unique hints"), 0, false, false,
      [](Sudoku& g) { toggled(g, Command::AutoUnique, Setting::AutoUnique); }},
-    {Row::kToggle, Command::AutoPromoteUnique, PLAYER_TEXT("Auto promote unique to values"), 0, false, false,
+    {Row::kToggle, Command::AutoPromoteUnique, PLAYER_TEXT_NOOP("Auto promote unique to values"), 0, false, false,
      [](Sudoku& g) { toggled(g, Command::AutoPromoteUnique, Setting::PromoteUnique); }},
     {Row::kEnd, {}, nullptr, 0, false, false, nullptr},
 
-    {Row::kSubmenu, {}, PLAYER_TEXT("&Functions"), 0, false, false, nullptr},
-    {Row::kPlain, Command::Hints, PLAYER_TEXT("&Hints"), FL_CTRL + 'h', false, kMove, [](Sudoku& g) { g.hints(); }},
-    {Row::kPlain, Command::HintThisCell, PLAYER_TEXT("&Hint This cell"), FL_ALT + 'h', false, kMove,
+    {Row::kSubmenu, {}, PLAYER_TEXT_NOOP("&Functions"), 0, false, false, nullptr},
+    {Row::kPlain, Command::Hints, PLAYER_TEXT_NOOP("&Hints"), FL_CTRL + 'h', false, kMove,
+     [](Sudoku& g) { g.hints(); }},
+    {Row::kPlain, Command::HintThisCell, PLAYER_TEXT_NOOP("&Hint This cell"), FL_ALT + 'h', false, kMove,
      [](Sudoku& g) {
        if (g.hasFocusCell()) g.hintthiscell(g.focus_row_, g.focus_col_);
      }},
-    {Row::kPlain, Command::UpdateHintsFromThisCell, PLAYER_TEXT("&Update Hints from this cell"), FL_CTRL + 'u', false, kMove,
+    {Row::kPlain, Command::UpdateHintsFromThisCell, PLAYER_TEXT_NOOP("&Update Hints from this cell"), FL_CTRL + 'u',
+     false, kMove,
      [](Sudoku& g) {
        if (g.hasFocusCell()) g.updatehintsfromthis(g.focus_row_, g.focus_col_);
      }},
-    {Row::kPlain, Command::ShowUniqueHints, PLAYER_TEXT("Show unique hints"), FL_CTRL + '1', false, kMove,
+    {Row::kPlain, Command::ShowUniqueHints, PLAYER_TEXT_NOOP("Show unique hints"), FL_CTRL + '1', false, kMove,
      [](Sudoku& g) { g.showuniquehints(); }},
-    {Row::kPlain, Command::PromoteUniqueHints, PLAYER_TEXT("&Promote unique to values"), FL_CTRL + 'p', false, kMove,
+    {Row::kPlain, Command::PromoteUniqueHints, PLAYER_TEXT_NOOP("&Promote unique to values"), FL_CTRL + 'p', false,
+     kMove,
      [](Sudoku& g) { g.promoteuniquehints(); }},
-    {Row::kPlain, Command::RemoveHints, PLAYER_TEXT("&Remove Hints"), FL_ALT + 'r', false, kMove, [](Sudoku& g) { g.removehints(); }},
-    {Row::kPlain, Command::ShowThisValue, PLAYER_TEXT("Show this value"), 'v', false, kMove,
+    {Row::kPlain, Command::RemoveHints, PLAYER_TEXT_NOOP("&Remove Hints"), FL_ALT + 'r', false, kMove,
+     [](Sudoku& g) { g.removehints(); }},
+    {Row::kPlain, Command::ShowThisValue, PLAYER_TEXT_NOOP("Show this value"), 'v', false, kMove,
      [](Sudoku& g) {
        if (g.hasFocusCell()) g.showthisvalue(g.focus_row_, g.focus_col_);
      }},
-    {Row::kPlain, Command::RemoveBackgrounds, PLAYER_TEXT("Remove background colors"), ' ', false, kMove,
+    {Row::kPlain, Command::RemoveBackgrounds, PLAYER_TEXT_NOOP("Remove background colors"), ' ', false, kMove,
      [](Sudoku& g) { g.cleanBackgrounds(); }},
-    {Row::kPlain, Command::SpoilCell, PLAYER_TEXT("Help me: spoil a cell"), '?', false, kMove, [](Sudoku& g) { g.helpme(); }},
+    {Row::kPlain, Command::SpoilCell, PLAYER_TEXT_NOOP("Help me: spoil a cell"), '?', false, kMove,
+     [](Sudoku& g) { g.helpme(); }},
     {Row::kEnd, {}, nullptr, 0, false, false, nullptr},
 
-    {Row::kSubmenu, {}, PLAYER_TEXT("&Unique Puzzle"), 0, false, false, nullptr},
-    {Row::kPlain, Command::CountSolutions, PLAYER_TEXT("Calculate number of solutions"), 0, false, kMove,
+    {Row::kSubmenu, {}, PLAYER_TEXT_NOOP("&Unique Puzzle"), 0, false, false, nullptr},
+    {Row::kPlain, Command::CountSolutions, PLAYER_TEXT_NOOP("Calculate number of solutions"), 0, false, kMove,
      [](Sudoku& g) { g.numberOfSolutions(); }},
-    {Row::kPlain, Command::ToPuzzleCell, PLAYER_TEXT("Promote cell to puzzle"), 0, false, kMove, [](Sudoku& g) { g.toPuzzleCell(); }},
-    {Row::kPlain, Command::ToUserCell, PLAYER_TEXT("Degrade puzzle cell to user cell"), 0, false, kMove,
+    {Row::kPlain, Command::ToPuzzleCell, PLAYER_TEXT_NOOP("Promote cell to puzzle"), 0, false, kMove,
+     [](Sudoku& g) { g.toPuzzleCell(); }},
+    {Row::kPlain, Command::ToUserCell, PLAYER_TEXT_NOOP("Degrade puzzle cell to user cell"), 0, false, kMove,
      [](Sudoku& g) { g.toUserCell(); }},
-    {Row::kToggle, Command::AutoCheckUnique, PLAYER_TEXT("Auto check number of solutions"), 0, false, false,
+    {Row::kToggle, Command::AutoCheckUnique, PLAYER_TEXT_NOOP("Auto check number of solutions"), 0, false, false,
      [](Sudoku& g) { toggled(g, Command::AutoCheckUnique, Setting::AutoCheckUnique); }},
     {Row::kEnd, {}, nullptr, 0, false, false, nullptr},
 
-    {Row::kSubmenu, {}, PLAYER_TEXT("Help"), 0, false, false, nullptr},
-    {Row::kPlain, Command::About, PLAYER_TEXT("&About Sudoku"), FL_F + 1, false, false, [](Sudoku&) { showHelp(); }},
+    {Row::kSubmenu, {}, PLAYER_TEXT_NOOP("Help"), 0, false, false, nullptr},
+    {Row::kPlain, Command::About, PLAYER_TEXT_NOOP("&About Sudoku"), FL_F + 1, false, false,
+     [](Sudoku&) { showHelp(); }},
     {Row::kEnd, {}, nullptr, 0, false, false, nullptr},
 
     // Ctrl+E explains the next step, and again applies it.
@@ -139,12 +158,17 @@ const CommandRow Sudoku::commands_[] = {
     {Row::kKeyOnly, Command::Redo, nullptr, 0, false, false, [](Sudoku& g) { g.redo(); }},
     // The toolkit would close the window on Escape; the game quits only when asked to.
     {Row::kKeyOnly, Command::StayOpen, nullptr, 0, false, false, [](Sudoku&) {}},
+    // The board is covered and the clock stops; a key or a click goes on.
+    {Row::kKeyOnly, Command::Pause, nullptr, 0, false, false, [](Sudoku& g) { g.pauseGame(); }},
 };
 
 namespace {
 // The keys the window takes itself. Ctrl+Shift+Z is redo, Ctrl+Z without Shift undo.
 const KeyRow kKeys[] = {
     {KeyStage::First, 'e', FL_CTRL, FL_ALT | FL_META, Command::ExplainNext},
+    // The Pause key, and Ctrl+Space (Space alone is Remove background colors).
+    {KeyStage::FirstWithClock, FL_Pause, 0, 0, Command::Pause},
+    {KeyStage::FirstWithClock, ' ', FL_CTRL, FL_ALT | FL_META, Command::Pause},
     {KeyStage::Shortcut, FL_Escape, 0, 0, Command::StayOpen},
     {KeyStage::Shortcut, 'z', FL_CTRL, FL_ALT | FL_SHIFT, Command::Undo},
     {KeyStage::Shortcut, 'z', FL_CTRL | FL_SHIFT, FL_ALT, Command::Redo},
@@ -165,7 +189,8 @@ void Sudoku::buildMenu() {
     if (row.kind == Row::kToggle) flags |= FL_MENU_TOGGLE;
     if (row.kind == Row::kRadio) flags |= FL_MENU_RADIO;
     const bool command = row.kind != Row::kSubmenu && row.kind != Row::kEnd;
-    *item++ = {row.label, row.shortcut, command ? menu_cb : nullptr, command ? nameData(row.name) : nullptr,
+    const char* label = row.label ? core::playerText(row.label) : nullptr;
+    *item++ = {label, row.shortcut, command ? menu_cb : nullptr, command ? nameData(row.name) : nullptr,
                flags, 0, 0, 0, 0};
   }
   if (item + 1 != std::end(items)) {
@@ -173,6 +198,12 @@ void Sudoku::buildMenu() {
     std::abort();
   }
   *item = {nullptr, 0, nullptr, nullptr, 0, 0, 0, 0, 0};
+}
+
+const char* Sudoku::commandLabel(Command name) {
+  for (const CommandRow& row : commands_)
+    if (row.run && row.name == name) return row.label;
+  return nullptr;
 }
 
 Fl_Menu_Item* Sudoku::menuItem(Command name) {

@@ -4,6 +4,8 @@
 // looked up in it, so nothing finds an entry by its position.
 #pragma once
 
+#include <FL/Enumerations.H>
+
 class Sudoku;
 
 enum class Command {
@@ -53,6 +55,7 @@ enum class Command {
   Undo,
   Redo,
   StayOpen,
+  Pause,
 };
 
 // The command of level 0 (Easy) to 4 (User defined).
@@ -75,9 +78,18 @@ struct CommandRow {
 };
 
 // When the window looks a key up: first of all, before the explanation's own handling of
-// keys (its strip's Page Up and Down, and the keys that end explaining, are its own); or
-// once no widget and no menu entry has taken the key as a shortcut.
-enum class KeyStage { First, Shortcut };
+// keys (its strip's Page Up and Down, and the keys that end explaining, are its own); the
+// same, but only with the game's clock on (sudoku.ini [user] Clock=1: without it the key is
+// none of the window's, as it never was); or once no widget and no menu entry has taken the
+// key as a shortcut.
+enum class KeyStage { First, FirstWithClock, Shortcut };
+
+// Keys that are only held with another: pressing one alone is no key of its own.
+inline bool modifierKey(int key) {
+  return key == FL_Shift_L || key == FL_Shift_R || key == FL_Control_L || key == FL_Control_R || key == FL_Alt_L ||
+         key == FL_Alt_R || key == FL_Meta_L || key == FL_Meta_R || key == FL_Caps_Lock || key == FL_Num_Lock ||
+         key == FL_Scroll_Lock;
+}
 
 // A key of the window: `key` with every modifier of `needs` held and none of `refuses`.
 struct KeyRow {

@@ -4,6 +4,8 @@
 #include "window/Scaling.h"
 #include "window/Text.h"
 
+#include "core/Template.h"
+
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
 #include <FL/Fl_Box.H>
@@ -28,6 +30,19 @@ std::string wholeSeconds(double seconds) {
   return text;
 }
 DialogHandler* g_handler = nullptr;
+std::function<void(bool open)> g_modal;
+
+// Tells the hook that a modal dialog is open for as long as it lives.
+struct Modal {
+  Modal() {
+    if (g_modal) g_modal(true);
+  }
+  ~Modal() {
+    if (g_modal) g_modal(false);
+  }
+  Modal(const Modal&) = delete;
+  Modal& operator=(const Modal&) = delete;
+};
 
 // The window of a long count, made at its first use and kept hidden between counts.
 class CountWindow : public Fl_Window {
@@ -110,17 +125,58 @@ std::string vformat(const char* format, va_list args) {
 }
 }  // namespace
 
+namespace {
+// The toolkit's words as it has them, marked for the catalogues.
+struct ToolkitWord {
+  const char** word;
+  const char* english;
+};
+const ToolkitWord kToolkitWords[] = {
+    {&fl_ok, PLAYER_TEXT_NOOP("OK")},
+    {&fl_cancel, PLAYER_TEXT_NOOP("Cancel")},
+    {&fl_yes, PLAYER_TEXT_NOOP("Yes")},
+    {&fl_no, PLAYER_TEXT_NOOP("No")},
+    {&fl_close, PLAYER_TEXT_NOOP("Close")},
+    // The keys a menu entry's shortcut names.
+    {&fl_local_ctrl, PLAYER_TEXT_NOOP("Ctrl")},
+    {&fl_local_alt, PLAYER_TEXT_NOOP("Alt")},
+    {&fl_local_shift, PLAYER_TEXT_NOOP("Shift")},
+    {&fl_local_meta, PLAYER_TEXT_NOOP("Meta")},
+    {&Fl_File_Chooser::add_favorites_label, PLAYER_TEXT_NOOP("Add to Favorites")},
+    {&Fl_File_Chooser::all_files_label, PLAYER_TEXT_NOOP("All Files (*)")},
+    {&Fl_File_Chooser::custom_filter_label, PLAYER_TEXT_NOOP("Custom Filter")},
+    {&Fl_File_Chooser::existing_file_label, PLAYER_TEXT_NOOP("Please choose an existing file!")},
+    {&Fl_File_Chooser::favorites_label, PLAYER_TEXT_NOOP("Favorites")},
+    {&Fl_File_Chooser::filename_label, PLAYER_TEXT_NOOP("Filename:")},
+    {&Fl_File_Chooser::filesystems_label, PLAYER_TEXT_NOOP("File Systems")},
+    {&Fl_File_Chooser::manage_favorites_label, PLAYER_TEXT_NOOP("Manage Favorites")},
+    {&Fl_File_Chooser::new_directory_label, PLAYER_TEXT_NOOP("New Directory?")},
+    {&Fl_File_Chooser::new_directory_tooltip, PLAYER_TEXT_NOOP("Create a new directory.")},
+    {&Fl_File_Chooser::preview_label, PLAYER_TEXT_NOOP("Preview")},
+    {&Fl_File_Chooser::save_label, PLAYER_TEXT_NOOP("Save")},
+    {&Fl_File_Chooser::show_label, PLAYER_TEXT_NOOP("Show:")},
+    {&Fl_File_Chooser::hidden_label, PLAYER_TEXT_NOOP("Show hidden files")},
+};
+}  // namespace
+
+void translateToolkitWords() {
+  for (const ToolkitWord& w : kToolkitWords) *w.word = core::playerText(w.english);
+}
+
 DialogHandler* setHandler(DialogHandler* handler) {
   DialogHandler* old = g_handler;
   g_handler = handler;
   return old;
 }
 
+void onModal(std::function<void(bool open)> hook) { g_modal = std::move(hook); }
+
 void message(const char* format, ...) {
   va_list args;
   va_start(args, format);
   const std::string text = vformat(format, args);
   va_end(args);
+  Modal modal;
   if (g_handler) {
     g_handler->message(text);
     return;
@@ -190,18 +246,21 @@ std::string shortName(const std::string& name) {
 }
 
 int choice(const char* question, const char* b0, const char* b1, const char* b2) {
+  Modal modal;
   if (g_handler) return g_handler->choice(question, b0, b1, b2);
   scaleMessageBoxes();
   return fl_choice("%s", b0, b1, b2, question);
 }
 
 const char* input(const char* label, const char* deflt) {
+  Modal modal;
   if (g_handler) return g_handler->input(label, deflt);
   scaleMessageBoxes();
   return fl_input("%s", deflt, label);
 }
 
 const char* fileChooser(const char* title, const char* pattern, const char* fname, int relative) {
+  Modal modal;
   if (g_handler) return g_handler->fileChooser(title, pattern, fname, relative);
   // The toolkit keeps its own chooser at its natural sizes.
   if (!scale().natural()) return scaledFileChooser(title, pattern, fname, relative);

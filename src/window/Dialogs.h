@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -45,6 +46,14 @@ class DialogHandler {
   }
   virtual void searchProgressDone() {}
 };
+
+// Gives the toolkit's own words (the buttons of its message boxes, the file chooser's labels,
+// the keys a menu shortcut names) in the player's language; in the C locale they stay the
+// toolkit's.
+void translateToolkitWords();
+// `hook(true)` as a modal dialog (message, question, input, file chooser) opens and
+// `hook(false)` as it closes: the game's time stops meanwhile. An empty hook for none.
+void onModal(std::function<void(bool open)> hook);
 
 // Installs a handler (null restores the toolkit's dialogs); returns the previous one.
 DialogHandler* setHandler(DialogHandler* handler);

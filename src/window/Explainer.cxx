@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "window/Commands.h"
 #include "window/Dialogs.h"
 #include "window/ExplainStrip.h"
 #include "window/Scaling.h"
@@ -29,11 +30,7 @@ int Explainer::handle(int event) {
     strip_->page(key == FL_Page_Down);
     return 1;
   }
-  // Keys that are only held with another are no key of their own.
-  if (key == FL_Shift_L || key == FL_Shift_R || key == FL_Control_L || key == FL_Control_R || key == FL_Alt_L ||
-      key == FL_Alt_R || key == FL_Meta_L || key == FL_Meta_R || key == FL_Caps_Lock || key == FL_Num_Lock ||
-      key == FL_Scroll_Lock)
-    return 0;
+  if (modifierKey(key)) return 0;
   dismiss();
   // Escape does nothing more.
   return key == FL_Escape ? 1 : 0;

@@ -1,25 +1,64 @@
 // The help document: HTML shown in the toolkit's help dialog, which renders only a small subset
 // (headings, paragraphs, lists, bold, italic, typewriter text and pre). Pattern characters
-// such as less-than, greater-than and ampersand must be written as entities.
+// such as less-than, greater-than and ampersand must be written as entities. Each section is
+// one player's text, translated whole; the techniques' section is made from the solver's table.
 #include "window/HelpText.h"
 
 #include "core/Template.h"
 #include "solver/Solver.h"
 
-// A player's text, translated whole.
-const char* const kHelpText = PLAYER_TEXT(R"HTML(<html>
-<head><title>Sudoku Help</title></head>
-<body bgcolor="#ffffff">
+#include <string>
+#include <vector>
 
-<h2>About the Game</h2>
+namespace {
+
+// The techniques, tier by tier, from the solver's own table, in the player's language.
+std::string techniquesSection() {
+  std::string list = PLAYER_TEXT(
+      "<h2>Techniques and Grades</h2>\n"
+      "<p>Ctrl+E uses the techniques players know by these names, always the simplest that "
+      "applies. A puzzle's grade is the lowest level whose techniques, with those of the levels "
+      "below, finish it: it is solved with the Easy techniques alone, then with the Easy and "
+      "Medium ones, and so on. The grade names that solution's hardest step of its level and "
+      "gives the score of its hardest step on the scale puzzle collections use (Hidden Single "
+      "1.2, X-Wing 3.2, chains from 6.5, nested chains from 9.5): the higher, the harder.</p>");
+  list += "\n<ul>\n";
+  const core::ListForm names = {PLAYER_TEXT("{list}, {item}"), PLAYER_TEXT("{list}, {item}")};
+  for (int tier = 0; tier <= static_cast<int>(solver::Tier::Extreme); ++tier) {
+    std::vector<std::string> techniques;
+    for (const solver::TechniqueInfo& t : solver::kTechniqueTable)
+      if (static_cast<int>(t.tier) == tier) techniques.push_back(core::playerText(t.name));
+    list += core::fillTemplate(PLAYER_TEXT("<li><b>{tier}</b>: {techniques}.</li>"),
+                               {{"tier", core::playerText(solver::tierName(static_cast<solver::Tier>(tier)))},
+                                {"techniques", core::joinList(techniques, names)}});
+    list += "\n";
+  }
+  list += "</ul>\n";
+  list += PLAYER_TEXT(
+      "<p>Extreme is above every level the game deals: the hardest puzzles known need "
+      "forcing chains whose links may themselves rest on a chain, a nested chain that shows a "
+      "candidate leads to a contradiction (one level of nesting is all the solver uses). They "
+      "score 9.5 to about 11. Every puzzle with one solution is finished by these techniques; "
+      "one they could not finish would be graded Beyond Impossible, 12.0.</p>");
+  return list;
+}
+
+}  // namespace
+
+std::string helpText() {
+  std::string html = "<html>\n<head><title>";
+  html += PLAYER_TEXT("Sudoku Help");
+  html += "</title></head>\n<body bgcolor=\"#ffffff\">\n\n";
+  // The sections in their order, a blank line between two.
+  const std::string sections[] = {
+      PLAYER_TEXT(R"HTML(<h2>About the Game</h2>
 <p>Sudoku is a logic puzzle played on a square grid of 9 rows and 9 columns, which is
 divided into nine boxes of 3 by 3 cells. Some cells are already filled in when the puzzle
 starts; these are the <i>given</i> cells. Your task is to fill in all the other cells.</p>
 <p>The rule is simple: every row, every column and every 3 by 3 box must end up holding each
 of the numbers 1 to 9 exactly once. No arithmetic is needed, only logic. A good puzzle has
-exactly one solution, which can be found by reasoning alone.</p>
-
-<h2>How to Play the Game</h2>
+exactly one solution, which can be found by reasoning alone.</p>)HTML"),
+      PLAYER_TEXT(R"HTML(<h2>How to Play the Game</h2>
 <p>When a new game starts, the board is cleared and a number of cells are filled in as givens;
 how many depends on the difficulty level (see the Difficulty menu). The givens appear on
 raised grey cells and cannot be changed. The cells you fill in are the sunken, lighter
@@ -79,9 +118,9 @@ it comes back the next time you start Sudoku, together with all your settings an
 and place of the window. Only one copy of Sudoku plays at a time: a second one started while
 the first runs says so and ends. Should the kept game ever be damaged (a file cut off by a
 full disk, say), the game says so once, keeps the damaged file beside the store under the
-name <tt>Sudoku.prefs.damaged</tt>, and starts a new puzzle.</p>
-
-<h2>The Game Window</h2>
+name <tt>Sudoku.prefs.damaged</tt>, and starts a new puzzle.</p>)HTML"),
+      techniquesSection(),
+      PLAYER_TEXT(R"HTML(<h2>The Game Window</h2>
 <p>The window shows the menu bar and the board. You can make the window larger; the board
 grows with it and keeps its square shape.</p>
 <p>The game follows the scale of your screen: the <tt>Xft.dpi</tt> setting of your desktop
@@ -98,9 +137,14 @@ user-defined level. When the puzzle was typed in or loaded from a file, the titl
 <tt>Sudoku - !!Imported(30)!!</tt> instead. The number in brackets is the number of given
 cells on the board.</p>
 <p>The <b>Help</b> menu has one entry, <b>About Sudoku</b> (shortcut <b>F1</b>), which opens
-this help.</p>
-
-<h2>Games Menu</h2>
+this help.</p>)HTML"),
+      PLAYER_TEXT(R"HTML(<p>The game speaks the language your desktop asks for, where it has one: English, German
+(Deutsch) and French (français), chosen from the environment (<tt>LANGUAGE</tt>, <tt>LC_ALL</tt>,
+<tt>LC_MESSAGES</tt> or <tt>LANG</tt>, for instance <tt>LANG=de_DE.UTF-8</tt>). The menus, titles,
+messages, this help and the explanations of Ctrl+E are translated; numbers keep their point (a
+score of 8.9), and the files the game writes, the kept game and what it prints on standard output
+are the same in every language.</p>)HTML"),
+      PLAYER_TEXT(R"HTML(<h2>Games Menu</h2>
 <p><b>New Puzzle</b> (<b>Ctrl+N</b>): starts a new puzzle at the current difficulty level.
 Unless the board has just been solved, the game first asks whether you want to keep the
 current game or start a new one.</p>
@@ -138,15 +182,22 @@ possible.</p>
 <p><b>Save offline Game</b> (<b>Ctrl+O</b>): a drawing of the game as it stands: the givens,
 the values you filled in, and the hints of the empty cells. The size of the drawings and the
 characters drawn around the numbers can be set in the INI file (see below).</p>
+<p>The three <b>Save offline</b> entries write a PDF page instead of a text drawing when the
+name you give ends in <tt>.pdf</tt> (in any case; the file dialog offers <tt>*.pdf</tt> as a
+second filter). The page shows the same as the drawing, ready to print: a title with the level,
+the grid with thin lines between cells and thick lines around the boxes, the given numbers in
+bold and yours lighter, and the small numbers in the places the pencil marks have on the
+board, 1, 2 and 3 along the top. The numbers are real text, so a PDF reader can find them.
+The page is A4 or Letter, as your language settings have it (A4 when they say nothing), or as
+the INI file sets it.</p>
 <p><b>Quit</b> (<b>Ctrl+Q</b>): keeps the game in progress for the next start and closes
 Sudoku. Closing the window does the same; the Escape key does not quit.</p>
 <p>In the file dialogs the name is used exactly as you type it: add the extension
-(<tt>.sdk</tt>, <tt>.su</tt> or <tt>.txt</tt>) yourself. When a file of that name is there
+(<tt>.sdk</tt>, <tt>.su</tt>, <tt>.txt</tt> or <tt>.pdf</tt>) yourself. When a file of that name is there
 already, the game asks before replacing it. A file is saved whole or not at all:
 when it cannot be written (a missing folder, a full disk, no permission), the game tells you
-so, and a file of that name that was there before stays as it was.</p>
-
-<h2>Difficulty Menu</h2>
+so, and a file of that name that was there before stays as it was.</p>)HTML"),
+      PLAYER_TEXT(R"HTML(<h2>Difficulty Menu</h2>
 <p>Choose how many cells of a new puzzle are given:</p>
 <ul>
 <li><b>Easy(50)</b>: 50 given cells.</li>
@@ -162,9 +213,8 @@ level you are already playing changes nothing. After a puzzle has been imported,
 marked until you choose one.</p>
 <p>When you turn a cell into a given or a given into an empty cell (see Unique Puzzle), the
 game switches to the user-defined level, and the number in the title follows the number of
-given cells on the board.</p>
-
-<h2>Settings Menu</h2>
+given cells on the board.</p>)HTML"),
+      PLAYER_TEXT(R"HTML(<h2>Settings Menu</h2>
 <p><b>Has Sound</b> (<b>Alt+S</b>): plays short tones while the game fills in or empties
 cells by itself: the givens of a new puzzle appear one by one, the solution and a solved
 board row by row, and a restart empties your cells one by one. Without sound the result
@@ -183,9 +233,8 @@ and promoting unique hints needs unique hints. Switching one of them on therefor
 switches on the ones it needs, and switching one off also switches off the ones that need
 it.</p>
 <p>All settings are remembered at once for the next start. The setting <b>Auto check number
-of solutions</b> is in the Unique Puzzle menu.</p>
-
-<h2>Functions Menu</h2>
+of solutions</b> is in the Unique Puzzle menu.</p>)HTML"),
+      PLAYER_TEXT(R"HTML(<h2>Functions Menu</h2>
 <p>Several of these functions work on the <i>selected cell</i>: the cell you last clicked or
 moved to.</p>
 <p><b>Hints</b> (<b>Ctrl+H</b>): fills in the hints of every empty cell: each empty cell gets
@@ -213,9 +262,8 @@ removing the yellow, green, dark yellow, cyan and magenta highlights and the uni
 marks. Hints and values stay.</p>
 <p><b>Help me: spoil a cell</b> (<b>?</b>): when you are stuck, fills one empty cell, chosen
 at random, with its value from the solution and colours it green. It never corrects a wrong
-value. An imported puzzle needs a known solution first (see Unique Puzzle).</p>
-
-<h2>Unique Puzzle</h2>
+value. An imported puzzle needs a known solution first (see Unique Puzzle).</p>)HTML"),
+      PLAYER_TEXT(R"HTML(<h2>Unique Puzzle</h2>
 <p>These functions help you make or check your own puzzles, for instance after
 <b>Input Puzzle</b>. They have no shortcuts.</p>
 <p><b>Calculate number of solutions</b>: finds out whether the board as it stands has no
@@ -235,9 +283,8 @@ that you fill in yourself.</p>
 imported), and the title shows the new number of given cells.</p>
 <p><b>Auto check number of solutions</b>: when this is switched on, every promotion or
 degradation is followed by a count of the solutions, so you see at once whether your puzzle
-still has exactly one.</p>
-
-<h2>Sudoku INI file</h2>
+still has exactly one.</p>)HTML"),
+      PLAYER_TEXT(R"HTML(<h2>Sudoku INI file</h2>
 <p>A few things can be set in a plain text file named <tt>sudoku.ini</tt> in the folder that
 Sudoku is started from. The file is optional; the game only reads it and never writes it.
 Lines in square brackets start a section, other lines have the form
@@ -265,6 +312,16 @@ of givens.</p>
 the scale of the screen: a number from 1 to 4, such as <tt>1.5</tt> or <tt>2</tt>, always
 written with a dot whatever your language. Any other value is ignored. It is read once, when
 the game starts.</p>
+<p>The key <tt>Clock</tt> in the same section, set to <tt>1</tt> (read as <tt>Graded</tt> is),
+shows the puzzle's running time in the title after the level, for example <tt>Sudoku - Medium
+- 12:34</tt>. The time is kept with the game, so the next start goes on from it, and it runs
+only while you can play: not while the window is minimised or hidden, while a dialog is open,
+once the board is solved, nor during a pause. <b>Pause</b> or <b>Ctrl+Space</b> pauses: the
+board is covered, and a key or a click goes on (and does nothing else). A puzzle you solve
+without help (no Help me, no Show solution, no step carried out by Ctrl+E, not typed in or
+loaded; hints, checks and undo are fine) is compared with your best time for its level, graded
+and plain puzzles apart, and the title then says <tt>solved in 12:34, best 10:02</tt> or
+<tt>new best</tt> until the next puzzle.</p>
 <p>The section <tt>[saveOffline]</tt> sets up the printable drawings and is read again before
 every drawing, so changes take effect at once:</p>
 <ul>
@@ -278,6 +335,8 @@ by <b>Save offline Game</b>).</li>
 <li><tt>BigPuzzle49</tt>: the 49 characters around a given cell in the big size, read as
 seven rows of seven.</li>
 <li><tt>BigValue49</tt>: the 49 characters around a value you filled in, big size.</li>
+<li><tt>Paper</tt>: <tt>a4</tt> or <tt>letter</tt>, the paper of the PDF pages. Without it,
+or with any other value, the pages follow your language settings.</li>
 </ul>
 <p>The middle character of a pattern is never drawn: the cell's number takes its place. A
 pattern that is too short is ignored and the previous one is kept; since a semicolon starts a
@@ -301,42 +360,12 @@ BigValue49=/-----\|     ||     ||  V  ||     ||     |\-----/
 /-\   ---
 |1|   |4|
 \_/   ---
-</pre>
-
-</body>
-</html>
-)HTML");
-
-std::string helpText() {
-  // The techniques, tier by tier, from the solver's own table.
-  std::string list = PLAYER_TEXT(
-      "<h2>Techniques and Grades</h2>\n"
-      "<p>Ctrl+E uses the techniques players know by these names, always the simplest that "
-      "applies. A puzzle's grade is the lowest level whose techniques, with those of the levels "
-      "below, finish it: it is solved with the Easy techniques alone, then with the Easy and "
-      "Medium ones, and so on. The grade names that solution's hardest step of its level and "
-      "gives the score of its hardest step on the scale puzzle collections use (Hidden Single "
-      "1.2, X-Wing 3.2, chains from 6.5, nested chains from 9.5): the higher, the harder.</p>\n<ul>\n");
-  for (int tier = 0; tier <= static_cast<int>(solver::Tier::Extreme); ++tier) {
-    list += "<li><b>";
-    list += solver::tierName(static_cast<solver::Tier>(tier));
-    list += "</b>: ";
-    bool first = true;
-    for (const solver::TechniqueInfo& t : solver::kTechniqueTable) {
-      if (static_cast<int>(t.tier) != tier) continue;
-      if (!first) list += ", ";
-      first = false;
-      list += t.name;
-    }
-    list += ".</li>\n";
+</pre>)HTML"),
+  };
+  for (const std::string& section : sections) {
+    html += section;
+    html += "\n\n";
   }
-  list += PLAYER_TEXT("</ul>\n<p>Extreme is above every level the game deals: the hardest puzzles known need "
-          "forcing chains whose links may themselves rest on a chain, a nested chain that shows a "
-          "candidate leads to a contradiction (one level of nesting is all the solver uses). They "
-          "score 9.5 to about 11. Every puzzle with one solution is finished by these techniques; "
-          "one they could not finish would be graded Beyond Impossible, 12.0.</p>\n\n");
-  std::string html = kHelpText;
-  const std::size_t at = html.find("<h2>The Game Window</h2>");
-  html.insert(at == std::string::npos ? html.size() : at, list);
+  html += "</body>\n</html>\n";
   return html;
 }

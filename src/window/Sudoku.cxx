@@ -28,11 +28,11 @@ const char* const Sudoku::kAppId = "org.sudoku_fl.Sudoku";
 GameStore Sudoku::prefs_(Sudoku::kVendor, "Sudoku");
 Fl_Help_Dialog* Sudoku::help_dialog_ = nullptr;
 
-// The player's texts, as the design names them.
+// The player's texts, as the design names them; translated where the title is set.
 const char* Sudoku::titles[6] = {
-    PLAYER_TEXT("Sudoku - Easy"),       PLAYER_TEXT("Sudoku - Medium"),
-    PLAYER_TEXT("Sudoku - Hard"),       PLAYER_TEXT("Sudoku - Impossible"),
-    PLAYER_TEXT("Sudoku - User defined difficulty"), PLAYER_TEXT("Sudoku - !!Imported!!"),
+    PLAYER_TEXT_NOOP("Sudoku - Easy"),       PLAYER_TEXT_NOOP("Sudoku - Medium"),
+    PLAYER_TEXT_NOOP("Sudoku - Hard"),       PLAYER_TEXT_NOOP("Sudoku - Impossible"),
+    PLAYER_TEXT_NOOP("Sudoku - User defined difficulty"), PLAYER_TEXT_NOOP("Sudoku - !!Imported!!"),
 };
 
 // Filled by buildMenu from the command table; the toolkit uses it in place, so the marks set
@@ -93,6 +93,7 @@ Sudoku::Sudoku()
   xclass(kAppId);
   // Message boxes, questions and the input box name the game in their title bar.
   fl_message_title_default("Sudoku");
+  ui::translateToolkitWords();
   platform::setWindowIcon(this);
   callback(close_cb);
   resizable(grid_);
@@ -121,6 +122,9 @@ Sudoku::Sudoku()
   levelTexts(userdif_);
   menuItem(Command::LevelUser)->label(userdif_label_);
   gradedSetting();
+  clockSetting();
+  // An open dialog holds the game's time.
+  ui::onModal([this](bool open) { holdClock(GameClock::kDialog, open); });
   set_title();
 }
 
@@ -129,6 +133,7 @@ void Sudoku::openSoundSoon() {
 }
 
 Sudoku::~Sudoku() {
+  ui::onModal(nullptr);
   stopPreparing();
   explainer_.stop();
   clock_.cancel(sound_);
@@ -167,6 +172,7 @@ void Sudoku::layoutBoard() {
   menubar_->resize(0, 0, w(), menu);
   // The groups' own resize would move their children again: only their frames are set here.
   grid_->Fl_Widget::resize(left, top, side, side);
+  if (cover_) cover_->resize(left, top, side, side);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       grid_groups_[i][j]->Fl_Widget::resize(left + at(160 * j), top + at(160 * i),
@@ -192,12 +198,15 @@ void Sudoku::fitOnScreen() {
 }
 
 void Sudoku::set_title() {
-  if (session_.model.imported)
-    label(imported_title_);
-  else if (session_.level == 4)
-    label(userdif_title_);
-  else
-    label(titles[session_.level]);
+  const char* title = session_.model.imported ? imported_title_
+                      : session_.level == 4  ? userdif_title_
+                                             : core::playerText(titles[session_.level]);
+  if (!session_.clockOn) {
+    label(title);
+    return;
+  }
+  clock_title_ = clockTitle(title);
+  label(clock_title_.c_str());
 }
 
 bool Sudoku::refuseWhileBusy() {
@@ -225,6 +234,8 @@ void Sudoku::showOutcome(const Outcome& o) {
   redraw();
   tell(o);
   animate();
+  // A solve stops the time and the title says so; an undo of it goes on.
+  if (session_.clockOn) tickClock();
   storeSoon();
 }
 
@@ -307,6 +318,12 @@ void Sudoku::showHelp() {
 
 
 int Sudoku::handle(int event) {
+  // A hidden or minimised window holds the game's time.
+  if (event == FL_HIDE || event == FL_SHOW) holdClock(GameClock::kHidden, event == FL_HIDE);
+  // A key or a click that comes right behind a quick command (within a tenth of a second, as
+  // a second Ctrl+E or a Page Down typed on) finds that command's work done, as it would
+  // have had the work not needed a thread.
+  if ((event == FL_KEYBOARD || event == FL_SHORTCUT || event == FL_PUSH) && session_.busy()) work_.settle();
   const int used = dispatch(event);
   // Whatever the player did may have changed the game: it reaches the disk a moment later.
   // Asked for once the event is handled, so that a menu entry picked in the menu's own loop,
@@ -320,7 +337,13 @@ int Sudoku::dispatch(int event) {
   // Ctrl+E explains the next step, and again applies it. A click or any other key takes the
   // explanation away and then does what it always does; Escape does nothing more. (The keys
   // a cell takes reach the game through the cell's request, which dismisses too.)
+  // A paused game goes on at a key or a click, which does nothing else.
+  if (paused_ && (event == FL_PUSH || (event == FL_KEYBOARD && !modifierKey(Fl::event_key())))) {
+    resumeGame();
+    return 1;
+  }
   if (event == FL_KEYBOARD && runKey(KeyStage::First)) return 1;
+  if (event == FL_KEYBOARD && session_.clockOn && runKey(KeyStage::FirstWithClock)) return 1;
   if (explainer_.handle(event)) return 1;
   // Undo, redo and Escape once neither a widget nor a menu entry has taken the key.
   const int used = Fl_Window::handle(event);

@@ -59,6 +59,8 @@ class Sudoku : public Fl_Window {
   static Fl_Menu_Item items[48];
   static void buildMenu();
   static Fl_Menu_Item* menuItem(Command name);
+  // The entry's label as the design writes it, in no language but its own.
+  static const char* commandLabel(Command name);
   static const char* titles[6];
 
   // The smallest window that shows the whole board, at the natural scale (a 96-dpi screen).
@@ -167,6 +169,20 @@ class Sudoku : public Fl_Window {
   // The seed of a new puzzle: the time in seconds, but always past the last one used, so that
   // two new puzzles within one second differ.
   long nextSeed();
+
+  // ---- the game's running time (sudoku.ini [user] Clock=1): SudokuClock.cxx ----
+  // The setting, read from sudoku.ini at start-up and at every new puzzle.
+  bool clockSetting();
+  // The title with the time after the design's `title`, or the solve and its best.
+  std::string clockTitle(const char* title) const;
+  // Shows the time now, and asks the clock to come back at the next second while it runs.
+  void tickClock();
+  void holdClock(GameClock::Hold why, bool on);
+  // Pause (the Pause key, Ctrl+Space): the board covered, the time held; a key or a click
+  // goes on, and does nothing else.
+  void pauseGame();
+  void resumeGame();
+  bool paused() const { return paused_; }
 
   // ---- graded puzzles (sudoku.ini [user] Graded=1) ----
   using PreparedPuzzle = GradedSupply::Prepared;
@@ -384,6 +400,11 @@ class Sudoku : public Fl_Window {
   char userdif_label_[20];
   char userdif_title_[40];
   char imported_title_[30];
+  // The title with the time, when the clock is on.
+  std::string clock_title_;
+  // Paused: the cover over the board.
+  bool paused_ = false;
+  Fl_Box* cover_ = nullptr;
 
   // Explaining the next step: its state, its strip and its grade.
   Explainer explainer_{*this};

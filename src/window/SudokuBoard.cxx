@@ -26,6 +26,11 @@ void Sudoku::cell_callback(Fl_Widget* w, void*) {
 
 void Sudoku::applyCellRequest(int row, int col, const CellRequest& request) {
   if (request.kind == CellRequest::kNone) return;
+  // A key a cell takes while the game is paused goes on with the game, and does nothing else.
+  if (paused_ && request.kind != CellRequest::kFocus) {
+    resumeGame();
+    return;
+  }
   if (request.kind == CellRequest::kFocus) {
     setFocusCell(row, col);
     return;

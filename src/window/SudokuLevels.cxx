@@ -68,10 +68,11 @@ void Sudoku::changeSetting(Setting which, int on) {
   const Settings before = session_.changeSetting(which, on);
   const Settings after = session_.settings;
   // The design reports on standard output when switching the promotion on switches on what
-  // it needs, naming the entry by its place in the menu.
+  // it needs, naming the entry by its place in the menu and its label as the design writes
+  // it, in every language.
   const auto report = [](Command name) {
     const Fl_Menu_Item* item = menuItem(name);
-    std::printf(FIXED_TEXT("item[%d] = %s\n"), static_cast<int>(item - items), item->label());
+    std::printf(FIXED_TEXT("item[%d] = %s\n"), static_cast<int>(item - items), commandLabel(name));
   };
   if (which == Setting::PromoteUnique && on) {
     if (!before.autohints) {

@@ -6,6 +6,7 @@
 #include "window/Sudoku.h"
 
 #include "core/IniText.h"
+#include "core/Template.h"
 #include "window/Dialogs.h"
 #include "window/GetIniValue.h"
 #include "window/SudokuSound.h"
@@ -29,6 +30,7 @@ void Sudoku::new_game(long seed) { startNewPuzzle(session_.level, seed, false, 0
 void Sudoku::startNewPuzzle(int level, long seed, bool titleFirst, unsigned kept,
                             std::function<void(bool started)> then) {
   if (level == 4) userdif_ = read_userdifIni();
+  clockSetting();
   auto shown = [this, level, titleFirst, then](const Outcome& o) {
     if (!o.refused) {
       if (level == 4) updateUserDifStrings();
@@ -62,10 +64,12 @@ bool Sudoku::gradedSetting() {
 void Sudoku::levelLabels(bool graded) {
   // A graded puzzle has the givens its grade needs, not the level's count: the four graded
   // levels go by their names alone. User defined keeps its count, which it still makes.
-  static const char* const counted[4] = {"Easy(50)", "Medium(40)", "Hard(30)", "Impossible(20)"};
-  static const char* const named[4] = {"Easy", "Medium", "Hard", "Impossible"};
+  static const char* const counted[4] = {PLAYER_TEXT_NOOP("Easy(50)"), PLAYER_TEXT_NOOP("Medium(40)"),
+                                         PLAYER_TEXT_NOOP("Hard(30)"), PLAYER_TEXT_NOOP("Impossible(20)")};
+  static const char* const named[4] = {PLAYER_TEXT_NOOP("Easy"), PLAYER_TEXT_NOOP("Medium"), PLAYER_TEXT_NOOP("Hard"),
+                                       PLAYER_TEXT_NOOP("Impossible")};
   for (int level = 0; level < 4; ++level)
-    menuItem(levelCommand(level))->label(graded ? named[level] : counted[level]);
+    menuItem(levelCommand(level))->label(core::playerText(graded ? named[level] : counted[level]));
 }
 
 void Sudoku::prepareSoon() {

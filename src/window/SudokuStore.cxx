@@ -27,6 +27,9 @@ void Sudoku::loadSettings() {
 
 void Sudoku::save_pref_game() {
   core::saveBoard(session_.model, [](const char* key, int v) { prefs_.set(key, v); });
+  // The time goes with the game, so that the next start goes on from it; only with the
+  // clock on does the store hold it.
+  if (session_.clockOn) session_.keepClock([](const char* key, int v) { prefs_.set(key, v); });
 }
 
 void Sudoku::load_pref_game() {
@@ -45,6 +48,7 @@ void Sudoku::load_pref_game() {
                             .c_str());
   }
   bool noGame = false, hintsRestored = false;
+  clockSetting();
   const Outcome restored = session_.restoreGame(storeGet, noGame, hintsRestored);
   sound_->soundon(session_.settings.hassound);
   updateUserDifStrings();

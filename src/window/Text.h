@@ -1,8 +1,9 @@
 // The texts the window shows the player, in one place: each is one whole template with named
-// places in braces, marked PLAYER_TEXT (a translation will be looked up there) and filled by
-// the one renderer, core::fillTemplate. The design's own wording is kept word for word. What
-// the design prints on standard output and what files hold are not here: they stay beside
-// the code that writes them, marked FIXED_TEXT, the same in every language.
+// places in braces, marked PLAYER_TEXT (its translation is looked up there, in the player's
+// language) and filled by the one renderer, core::fillTemplate. The design's own wording is
+// kept word for word in English. What the design prints on standard output and what files
+// hold are not here: they stay beside the code that writes them, marked FIXED_TEXT, the same
+// in every language.
 #pragma once
 
 #include <string>
@@ -107,6 +108,15 @@ inline const char* stepApplied() { return PLAYER_TEXT("Done. Ctrl+E shows the ne
 // The strip's text: the sentence, how Ctrl+E again mends a mistake, and the grade line.
 inline const char* stripText() { return PLAYER_TEXT("{sentence}\n{grade}"); }
 inline const char* stripTextMended() { return PLAYER_TEXT("{sentence} {mend}\n{grade}"); }
+
+// ---- the game's clock ----
+// The title with the running time after the design's title (the level), and after a solve.
+inline const char* titleWithTime() { return PLAYER_TEXT("{title} - {time}"); }
+inline const char* titleSolved() { return PLAYER_TEXT("{title} - solved in {time}"); }
+inline const char* titleNewBest() { return PLAYER_TEXT("{title} - solved in {time}, new best"); }
+inline const char* titleBest() { return PLAYER_TEXT("{title} - solved in {time}, best {best}"); }
+// Over the board while the game is paused.
+inline const char* paused() { return PLAYER_TEXT("Paused\n\nA key or a click goes on."); }
 
 // A cell as the messages name it: "r1c5".
 inline std::string cell(int row, int col) {

@@ -31,6 +31,9 @@ FLCOLORS = os.path.abspath(os.environ.get("FLCOLORS_BIN", os.path.join(_BUILD, "
 XPASTE = os.path.abspath(os.environ.get("XPASTE_BIN", os.path.join(_BUILD, "tests/e2e/xpaste")))
 CORE = os.path.abspath(os.environ.get("CORE_BIN", os.path.join(_BUILD, "sudoku-core")))
 VENDOR = "sudoku-fl"
+# A sanitized game (make test-sanitized) runs several times slower: bounds on how long the
+# game may take to answer are this many times longer for it.
+SLOWER = 3 if os.environ.get("SUDOKU_SANITIZED") else 1
 
 # Toolkit colour indices the game uses.
 FL_GRAY = 49
@@ -202,7 +205,12 @@ class Game:
             number += part
         os.close(r)
         self.display = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home, **self.extra_env)
+        # The game reads its language from the environment: the texts the tests expect are
+        # the C locale's unless a test asks for a language (env={"LANG": ...}).
+        neutral = {k: v for k, v in os.environ.items()
+                   if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE")}
+        self.env = dict(neutral, LANG="C", DISPLAY=self.display, HOME=self.home)
+        self.env.update(self.extra_env)
         wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
                                         capture_output=True).returncode == 0,
                  what="the virtual X server")

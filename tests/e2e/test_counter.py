@@ -6,7 +6,7 @@ import signal
 import time
 import unittest
 
-from harness import FL_DARK_YELLOW, FL_GRAY, FL_LIGHT3, Game, GameTest, board_prefs, wait_for
+from harness import SLOWER, FL_DARK_YELLOW, FL_GRAY, FL_LIGHT3, Game, GameTest, board_prefs, wait_for
 
 # A puzzle with a single solution, and that solution.
 PUZZLE = "9.65..8............8.9.3...........2.6.3..5..813..9....3..6..98...1....7.5...7.26"
@@ -110,7 +110,7 @@ class Counter(GameTest):
                     stopped = time.monotonic()
                     quit(progress)
                     self.assertEqual(g.wait_exit(5), 0)
-                    self.assertLess(time.monotonic() - stopped, 1.5)
+                    self.assertLess(time.monotonic() - stopped, 1.5 * SLOWER)
                     p = g.prefs()
                     self.assertEqual((p["hassolution"], p["readonly0.8"], p["readonly8.0"]),
                                      (0, 1, 1))

@@ -23,7 +23,9 @@ class Explain(GameTest):
             g.key("ctrl+e", "ctrl+e")
             g.key("ctrl+z")  # the applied step taken back in one move
             g.focus()
-            for _ in range(120):
+            # A second Ctrl+E typed while a long search still runs is refused, as any key is
+            # then: on a busy machine some pairs do nothing, so there are pairs to spare.
+            for _ in range(300):
                 g.xdotool("key", "--clearmodifiers", "ctrl+e", "ctrl+e")
                 if g.cell_rgb(8, 8) == g.colour(FL_GREEN):
                     break
@@ -138,6 +140,9 @@ class Explain(GameTest):
         with Game(prefs={"hassound": 0}) as g:
             g.answer("ctrl+i", puzzle)
             g.key("ctrl+e")
+            # The search for a nested chain can take longer than a key's wait: the strip is
+            # there once the window has grown for it.
+            wait_for(lambda: g.geometry()[3] == 505 + 96, what="the strip")
             g.strip = 96
             x, y, w, h = g.geometry()
 

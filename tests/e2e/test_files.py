@@ -7,6 +7,7 @@ import subprocess
 import time
 import unittest
 
+import pdfpage
 from harness import CORE, FL_LIGHT3, Game, GameTest, board_prefs
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
@@ -144,6 +145,36 @@ class Files(GameTest):
             out = subprocess.run([CORE, "print", "--kind", "3", "--size", "big", game_file],
                                  capture_output=True, check=True, cwd=g.workdir).stdout
             self.assertEqual(out, read(os.path.join(DATA, "print", "game-big.txt")))
+            g.quit()
+
+    def test_a_name_ending_in_pdf_gets_the_page_the_tool_writes(self):
+        prefs = dict(board_prefs(PRINT_PUZZLE, values=PRINT_VALUES, hints=PRINT_HINTS), hassound=0)
+        # The C locale, whatever the machine's: its paper is A4.
+        with Game(prefs=prefs, env={"LC_ALL": "C"}) as g:
+            page = os.path.join(g.workdir, "game.PDF")
+            self.assertEqual(g.answer("ctrl+o", page), "save printable game")
+            game_file = os.path.join(g.workdir, "g.su")
+            g.answer("ctrl+a", game_file)
+            tool = os.path.join(g.workdir, "tool.pdf")
+            subprocess.run([CORE, "page", "--kind", "3", "--level", "0", game_file, tool], check=True,
+                           cwd=g.workdir, env=dict(os.environ, LC_ALL="C"))
+            words = pdfpage.words(page)
+            self.assertEqual(" ".join(w.text for w in words[0][:3]), "Sudoku \u2013 Easy")
+            self.assertEqual([(w.text, round(w.x0), round(w.y0)) for w in words[0]],
+                             [(w.text, round(w.x0), round(w.y0)) for w in pdfpage.words(tool)[0]])
+            self.assertEqual(pdfpage.info(page)[3], "A4")
+            # The paper of sudoku.ini, read before every page; a page that cannot be written is
+            # told as every save is.
+            with open(os.path.join(g.workdir, "sudoku.ini"), "w") as f:
+                f.write("[saveOffline]\nPaper=Letter\n")
+            puzzle = os.path.join(g.workdir, "puzzle.pdf")
+            g.answer("p", puzzle)
+            self.assertEqual(pdfpage.info(puzzle)[3], "letter")
+            self.assertEqual(sorted(w.text for w in pdfpage.words(puzzle)[0][3:]), ["1", "9"])
+            before = g.visible_windows()
+            g.answer("h", os.path.join(g.workdir, "no such folder", "hints.pdf"))
+            g.dismiss(before, "the unable-to-write message")
+            self.assertEqual(sorted(os.listdir(g.workdir)), ["g.su", "game.PDF", "puzzle.pdf", "sudoku.ini", "tool.pdf"])
             g.quit()
 
     def test_a_save_that_cannot_be_written_says_so_and_leaves_nothing(self):

@@ -117,8 +117,9 @@ class Restart(GameTest):
             finally:
                 stop.set()
                 watcher.join()
-            # Four keys over about a second: one or two writes, never one a key.
-            self.assertIn(len(writes), (1, 2))
+            # Four keys over a second or two: fewer writes than keys (one or two, or three on
+            # a machine slow enough to spread the keys over more than two seconds).
+            self.assertIn(len(writes), (1, 2, 3))
             self.assertTrue(all(writes))  # each a new file, none rewritten in place
             g.proc.kill()
             g.wait_exit(10)

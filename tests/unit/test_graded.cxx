@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/Counter.h"
 #include "core/FastSolver.h"
@@ -241,4 +242,21 @@ TEST(GradedCancel, AFlagSetFromAnotherThreadEndsTheWork) {
   again.join();
   EXPECT_FALSE(g.solved);
   EXPECT_LT(graded - setAt, std::chrono::milliseconds(250));
+}
+
+// A booklet's puzzles: the seed names the whole series, a longer series starts with a shorter
+// one, and each is a sound puzzle of its level, none like another.
+TEST(GradedSeries, ASeedNamesTheSeriesAndEachKeepsItsLevel) {
+  const std::vector<solver::GradedPuzzle> six = solver::gradedSeries(5, 2, 28, 6);
+  ASSERT_EQ(six.size(), 6u);
+  std::set<std::string> seen;
+  for (const solver::GradedPuzzle& p : six) {
+    expectSound(p);
+    EXPECT_EQ(p.grade.tier, solver::Tier::Hard) << puzzleText(p);
+    EXPECT_TRUE(seen.insert(puzzleText(p)).second) << puzzleText(p);
+  }
+  const std::vector<solver::GradedPuzzle> three = solver::gradedSeries(5, 2, 28, 3);
+  ASSERT_EQ(three.size(), 3u);
+  for (std::size_t i = 0; i < three.size(); ++i) EXPECT_EQ(puzzleText(three[i]), puzzleText(six[i])) << i;
+  EXPECT_FALSE(seen.count(puzzleText(solver::gradedSeries(6, 2, 28, 1)[0])));
 }

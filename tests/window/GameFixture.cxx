@@ -29,7 +29,8 @@ const char* Answers::input(const std::string&, const char*) {
   return a;
 }
 
-const char* Answers::fileChooser(const char*, const char*, const char*, int) {
+const char* Answers::fileChooser(const char*, const char* pattern, const char*, int) {
+  patterns.push_back(pattern ? pattern : "");
   if (files.empty()) return nullptr;
   const char* a = files.front();
   files.pop_front();

@@ -26,6 +26,7 @@ class Answers : public ui::DialogHandler {
   std::deque<int> choices;  // answers to the next questions; 1 when none is left
   std::deque<const char*> inputs;
   std::deque<const char*> files;
+  std::vector<std::string> patterns;  // what each file chooser offered
   int beeps = 0;
 
   void message(const std::string& text) override { messages.push_back(text); }

@@ -298,6 +298,34 @@ TEST_F(Files, PrintableKindsFollowTheIniFileReadBeforeEachDrawing) {
   EXPECT_TRUE(answers.messages.empty());
 }
 
+// A name ending in .pdf, in any case, gets a page on the paper sudoku.ini names; the chooser
+// offers the text drawings first. A page that cannot be written is told as every save is, and
+// one that would replace a file asks first.
+TEST_F(Files, PrintableKindsWriteAPageForANameEndingInPdf) {
+  writeIni("[saveOffline]\nPaper=Letter\n");
+  answers.files = {"p1.pdf", "p2.PDF", "p3.Pdf"};
+  Sudoku::printpuzzle_cb(game->menubar(), nullptr);
+  Sudoku::printpuzzlehints_cb(game->menubar(), nullptr);
+  Sudoku::printgame_cb(game->menubar(), nullptr);
+  EXPECT_EQ(answers.patterns, std::vector<std::string>(3, "*.txt\t*.pdf"));
+  for (const char* name : {"p1.pdf", "p2.PDF", "p3.Pdf"}) {
+    const std::string page = slurp(name);
+    EXPECT_EQ(page.substr(0, 5), "%PDF-") << name;
+    EXPECT_NE(page.find("/MediaBox [ 0 0 612 792 ]"), std::string::npos) << name;
+  }
+  EXPECT_NE(slurp("p1.pdf"), slurp("p2.PDF"));
+
+  std::ofstream("old.pdf", std::ios::binary) << "precious page\n";
+  answers.files = {"old.pdf", "no folder/new.pdf"};
+  answers.choices = {0};
+  Sudoku::printgame_cb(game->menubar(), nullptr);  // Cancel
+  Sudoku::printgame_cb(game->menubar(), nullptr);
+  EXPECT_EQ(answers.questions.size(), 1u);
+  EXPECT_EQ(slurp("old.pdf"), "precious page\n");
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_EQ(answers.messages[0], "Unable to write file (no folder/new.pdf)\n");
+}
+
 TEST(Dialogs, MessagesShowEveryCharacterOfAFileName) {
   EXPECT_EQ(ui::literalLabel("Unable to write file (a@b.su)\n"), "Unable to write file (a@@b.su)\n");
   EXPECT_EQ(ui::literalLabel("100% \"q\" & @@ é"), "100% \"q\" & @@@@ é");

@@ -1,7 +1,9 @@
 // The help document: its fixed outline (title, background, the nine section headings in order)
 // and markup the help dialog can render: only known tags, every one closed, and no bare
-// ampersand or angle bracket from the example patterns.
+// ampersand or angle bracket from the example patterns; in German and French as well, where
+// it is translated whole.
 #include "window/HelpText.h"
+#include "window/InLanguage.h"
 #include "solver/Solver.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +55,7 @@ TEST(HelpText, OutlineAndHeadings) {
   }
 }
 
-TEST(HelpText, MarkupIsClosedAndEscaped) {
-  const std::string html = helpText();
+void expectRenderable(const std::string& html) {
   const std::set<std::string> paired = {"html", "head", "title", "body", "h2", "p",
                                         "ul",   "li",   "b",     "i",    "tt", "pre"};
   const std::set<std::string> entities = {"&lt;", "&gt;", "&amp;", "&quot;", "&nbsp;"};
@@ -82,6 +83,39 @@ TEST(HelpText, MarkupIsClosedAndEscaped) {
     }
   }
   for (const auto& [name, open] : depth) EXPECT_EQ(open, 0) << "<" << name << "> left open";
+}
+
+TEST(HelpText, MarkupIsClosedAndEscaped) { expectRenderable(helpText()); }
+
+// Translated whole: every section and the techniques in the language, and markup the dialog
+// renders.
+TEST(HelpText, TranslatedWholeInGermanAndFrench) {
+  const struct {
+    const char* locale;
+    const char* title;
+    const char* easyTechniques;
+  } languages[] = {
+      {"de_DE.UTF-8", "<head><title>Sudoku-Hilfe</title></head>",
+       "<li><b>Leicht</b>: Full House, Versteckter Einer, Nackter Einer.</li>"},
+      {"fr_FR.UTF-8", "<head><title>Aide de Sudoku</title></head>",
+       "<li><b>Facile</b> : Derni\u00e8re case libre, Singleton cach\u00e9, Singleton nu.</li>"},
+  };
+  const std::string english = helpText();
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.locale);
+    testgame::InLanguage language(l.locale);
+    ASSERT_TRUE(language.available()) << l.locale << " is missing: make setup-test generates it";
+    const std::string html = helpText();
+    EXPECT_NE(html.find(l.title), std::string::npos);
+    EXPECT_NE(html.find(l.easyTechniques), std::string::npos);
+    // No English section is left: each heading and paragraph of the English is gone.
+    const std::vector<std::string> englishHeadings = headings(english);
+    EXPECT_EQ(headings(html).size(), englishHeadings.size());
+    for (const std::string& heading : englishHeadings) EXPECT_EQ(html.find("<h2>" + heading + "</h2>"), std::string::npos);
+    for (const char* words : {"<p>Sudoku is a logic puzzle", "<p>The game speaks", "<p>Extreme is above"})
+      EXPECT_EQ(html.find(words), std::string::npos) << words;
+    expectRenderable(html);
+  }
 }
 
 }  // namespace
