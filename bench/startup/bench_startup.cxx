@@ -4,10 +4,11 @@
 // time spent by then, the peak memory, and the ratios to the bare window.
 // Usage: bench_startup GAME EMPTY [ROUNDS [EARLIER]]  (needs DISPLAY; make bench starts a
 // virtual X server for it). The game runs with a HOME of its own holding a saved game, sound
-// off, in four set-ups: plain; plain in German (LANG=de_DE.UTF-8, its catalogue read and every
+// off, in five set-ups: plain; plain in German (LANG=de_DE.UTF-8, its catalogue read and every
 // text looked up); graded puzzles on (sudoku.ini [user] Graded=1) with the next puzzle of
-// every level made ahead in the store; and graded with one level still to make, so that the
-// making starts at once. EARLIER, another build of the game, runs plain in the same rounds, in
+// every level made ahead in the store; graded with one level still to make, so that the
+// making starts at once; and the clock on (Clock=1) in German, held against a bare window
+// in German as well. EARLIER, another build of the game, runs plain in the same rounds, in
 // the C locale and in German, so that a change is measured side by side with the game before
 // it. Every other set-up runs in the C locale. Each launch finds its HOME as written here, whatever the last one stored
 // when it quit.
@@ -123,6 +124,7 @@ struct Setup {
   std::string home;
   const char* lang = "C";
   const char* program = nullptr;  // the game, unless another build of it
+  bool clock = false;              // sudoku.ini [user] Clock=1: the running time in the title
   std::vector<double> ms{}, cpuMs{};
   long peak = 0;
 
@@ -143,8 +145,9 @@ struct Setup {
     }
     for (int level = 0; level < 5; ++level)
       if (prepared & (1 << level)) prefs << "graded" << level << ":" << kPrepared[level] << "\n";
-    if (graded)
-      std::ofstream(home + "/sudoku.ini", std::ios::trunc) << "[user]\nGraded=1\n";
+    if (graded || clock)
+      std::ofstream(home + "/sudoku.ini", std::ios::trunc)
+          << "[user]\n" << (graded ? "Graded=1\n" : "") << (clock ? "Clock=1\n" : "");
     else
       unlink((home + "/sudoku.ini").c_str());
   }
@@ -181,15 +184,20 @@ int main(int argc, char** argv) {
       {"game, in German", false, 0, scratch + "/german", "de_DE.UTF-8"},
       {"graded, made ahead", true, 0x1f, scratch + "/graded"},
       {"graded, one to make", true, 0x1e, scratch + "/making"},
+      {"clock on, in German", false, 0, scratch + "/clock-german", "de_DE.UTF-8", nullptr, true},
   };
   if (earlier) {
     setups.push_back({"earlier game", false, 0, scratch + "/earlier", "C", earlier});
     setups.push_back({"earlier, in German", false, 0, scratch + "/earlier-german", "de_DE.UTF-8", earlier});
   }
   Setup empty{"empty window", false, 0, scratch + "/empty", "C", bare};
+  // The environment's language costs any program (the C library's locale, the toolkit's
+  // input method and fonts for it): a German game is also held against a German bare window.
+  Setup emptyGerman{"empty, in German", false, 0, scratch + "/empty-german", "de_DE.UTF-8", bare};
   std::vector<Setup*> order;
   for (Setup& s : setups) order.push_back(&s);
   order.push_back(&empty);
+  order.push_back(&emptyGerman);
   for (Setup* s : order) {
     if (!s->program) s->program = game;
     s->write();
@@ -209,9 +217,10 @@ int main(int argc, char** argv) {
   }
   // Each round's own ratio to the empty window of the same round, which saw the same
   // moment's load: steadier than the ratio of the medians on a busy machine.
-  auto roundByRound = [&empty](const std::vector<double> Setup::*of, const Setup& s) {
+  auto roundByRound = [&empty](const std::vector<double> Setup::*of, const Setup& s, const Setup* base = nullptr) {
+    if (!base) base = &empty;
     std::vector<double> ratios;
-    for (std::size_t i = 0; i < (s.*of).size(); ++i) ratios.push_back((s.*of)[i] / (empty.*of)[i]);
+    for (std::size_t i = 0; i < (s.*of).size(); ++i) ratios.push_back((s.*of)[i] / (base->*of)[i]);
     return median(ratios);
   };
   const double me = median(empty.ms);
@@ -224,7 +233,7 @@ int main(int argc, char** argv) {
     std::sort(v.begin(), v.end());
     std::printf("  %-20s %6.2f ms (%6.2f..%6.2f; %6.2f..%6.2f)  cpu %6.2f ms  %6ld KiB", s->name, median(v),
                 v[v.size() / 4], v[(3 * v.size()) / 4], v.front(), v.back(), median(s->cpuMs), s->peak);
-    if (s != &empty)
+    if (s != &empty && s != &emptyGerman)
       std::printf("  ratio %.3f, %.3f, cpu %.3f", median(v) / me, roundByRound(&Setup::ms, *s),
                   roundByRound(&Setup::cpuMs, *s));
     std::printf("\n");
@@ -235,13 +244,20 @@ int main(int argc, char** argv) {
               graded <= 1.05 ? "met" : "not met");
   std::printf("  in German against the game %.3f (round by round)\n",
               roundByRound(&Setup::ms, setups[1]) / roundByRound(&Setup::ms, setups[0]));
+  // The clock on, in German, against the plain game in the C locale: each against the bare
+  // window of its own language, round by round; the difference of the two ratios.
+  const double plainRatio = roundByRound(&Setup::ms, setups[0]);
+  const double clockRatio = roundByRound(&Setup::ms, setups[4], &emptyGerman);
+  std::printf("  clock on, in German, against the empty window in German %.3f; the game in the C locale\n"
+              "  against the empty window %.3f; above it by %.3f (round by round; target <= 0.05)  %s\n",
+              clockRatio, plainRatio, clockRatio - plainRatio, clockRatio - plainRatio <= 0.05 ? "met" : "not met");
   if (earlier) {
     // The environment's language costs both builds alike (the fonts are matched for it): a
     // build is held against the earlier one in the same language.
-    const double german = roundByRound(&Setup::ms, setups[1]) / roundByRound(&Setup::ms, setups[5]);
+    const double german = roundByRound(&Setup::ms, setups[1]) / roundByRound(&Setup::ms, setups[6]);
     std::printf("  game against the earlier game %.3f; in German against the earlier in German %.3f "
                 "(round by round; target <= 1.05)  %s\n",
-                roundByRound(&Setup::ms, setups[0]) / roundByRound(&Setup::ms, setups[4]), german,
+                roundByRound(&Setup::ms, setups[0]) / roundByRound(&Setup::ms, setups[5]), german,
                 german <= 1.05 ? "met" : "not met");
   }
   std::system(("rm -rf '" + scratch + "'").c_str());
