@@ -85,7 +85,8 @@ Nudge nudgeOf(const Step& step) {
   const bool an = anBefore(name);
   const char* form = chain ? (an ? PLAYER_TEXT("An {technique} starting at {place}.")
                                  : PLAYER_TEXT("A {technique} starting at {place}."))
-                           : (an ? PLAYER_TEXT("An {technique} in {place}.") : PLAYER_TEXT("A {technique} in {place}."));
+                           : (an ? PLAYER_TEXT("An {technique} in {place}.")
+                                 : PLAYER_TEXT("A {technique} in {place}."));
   n.what = fillTemplate(form, {{"technique", core::playerText(name)}, {"place", place}});
   return n;
 }

@@ -1,10 +1,10 @@
 // Explaining the next step (Ctrl+E), a part of the window of its own: the search for the
 // step (off the loop, with the progress window), how much of it shows (a nudge, Ctrl+G, tells
-// only where to look, then the technique; Ctrl+E all of it), what the board draws over each cell and
-// the chains, the strip of text under the board with the sentence and the puzzle's grade,
-// the room the window makes for the strip, applying a step or mending a mistake as one move
-// of the session, and the keys and clicks that end explaining. The window routes its events
-// here first.
+// only where to look, then the technique; Ctrl+E all of it), what the board draws over each
+// cell and the chains, the strip of text under the board with the sentence and the puzzle's
+// grade, the room the window makes for the strip, applying a step or mending a mistake as one
+// move of the session, and the keys and clicks that end explaining. The window routes its
+// events here first.
 #pragma once
 
 #include <string>
