@@ -84,8 +84,8 @@ class GameSession {
   bool clockOn = false;
   GameClock clock;
   BestTimes bests;
-  // The puzzle in play had help: Help me, Show solution, a step applied by Ctrl+E, or it was
-  // typed in or loaded. Its time is then no best.
+  // The puzzle in play had help: Help me, Show solution, a step applied by Ctrl+E, a nudge
+  // (Ctrl+G), or it was typed in or loaded. Its time is then no best.
   bool aided = false;
   // The puzzle in play is a graded one: graded and plain puzzles keep their bests apart.
   bool graded = false;
@@ -302,6 +302,9 @@ class GameSession {
   // An explanation's step, or a mistake's mend, applied as one move with the follow-ups of
   // the values it placed and cleared.
   Outcome applyStep(const core::BoardMove& m);
+  // A nudge toward the next step was shown (Ctrl+G): no change of the board, but help all
+  // the same.
+  Outcome nudged();
   // Undo and redo, with the quiet check after them.
   Outcome undoMove();
   Outcome redoMove();

@@ -257,6 +257,13 @@ Outcome GameSession::applyStep(const core::BoardMove& m) {
   return o;
 }
 
+Outcome GameSession::nudged() {
+  if (busy()) return Outcome::refusal();
+  // Where to look is help, though the player still places the value: the time is no best.
+  aided = true;
+  return {};
+}
+
 Outcome GameSession::undoMove() { return historyMove(&GameSession::undo); }
 
 Outcome GameSession::redoMove() { return historyMove(&GameSession::redo); }

@@ -153,6 +153,9 @@ const CommandRow Sudoku::commands_[] = {
     // Ctrl+E explains the next step, and again applies it.
     {Row::kKeyOnly, Command::ExplainNext, nullptr, 0, false, false,
      [](Sudoku& g) { g.explainer().ctrlE(); }},
+    // Ctrl+G nudges toward it: where to look, then what to look for.
+    {Row::kKeyOnly, Command::NudgeNext, nullptr, 0, false, false,
+     [](Sudoku& g) { g.explainer().ctrlG(); }},
     // A history step is refused while an animation runs, and is no move of its own.
     {Row::kKeyOnly, Command::Undo, nullptr, 0, false, false, [](Sudoku& g) { g.undo(); }},
     {Row::kKeyOnly, Command::Redo, nullptr, 0, false, false, [](Sudoku& g) { g.redo(); }},
@@ -166,6 +169,7 @@ namespace {
 // The keys the window takes itself. Ctrl+Shift+Z is redo, Ctrl+Z without Shift undo.
 const KeyRow kKeys[] = {
     {KeyStage::First, 'e', FL_CTRL, FL_ALT | FL_META, Command::ExplainNext},
+    {KeyStage::First, 'g', FL_CTRL, FL_ALT | FL_META, Command::NudgeNext},
     // The Pause key, and Ctrl+Space (Space alone is Remove background colors).
     {KeyStage::FirstWithClock, FL_Pause, 0, 0, Command::Pause},
     {KeyStage::FirstWithClock, ' ', FL_CTRL, FL_ALT | FL_META, Command::Pause},

@@ -52,6 +52,7 @@ enum class Command {
   About,
   // Keys outside the menu.
   ExplainNext,
+  NudgeNext,
   Undo,
   Redo,
   StayOpen,

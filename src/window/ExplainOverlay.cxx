@@ -88,3 +88,11 @@ void explainOverlays(const solver::Explanation& e, CellOverlay (&out)[core::N][c
   }
   if (e.kind == solver::ExplainKind::Step) markWitnesses(e, out);
 }
+
+void nudgeOverlays(const solver::Nudge& n, CellOverlay (&out)[core::N][core::N]) {
+  for (auto& line : out)
+    for (CellOverlay& o : line) o = CellOverlay();
+  for (std::uint8_t u : n.units)
+    for (int cell : core::kUnitTables.unitCells[u]) out[core::rowOf(cell)][core::colOf(cell)].role = CellOverlay::kUnit;
+  for (std::uint8_t cell : n.cells) out[core::rowOf(cell)][core::colOf(cell)].role = CellOverlay::kRestsOn;
+}

@@ -7,6 +7,7 @@
 
 #include "core/Hints.h"
 #include "solver/Explain.h"
+#include "solver/Nudge.h"
 
 struct CellOverlay {
   enum Role : unsigned char {
@@ -31,6 +32,11 @@ struct CellOverlay {
            removed == o.removed && placed == o.placed && witness == o.witness;
   }
 };
+
+// What a nudge (Ctrl+G) shows: its units in the pale tint and its cells in the colour of what a
+// step rests on, as Ctrl+E tints them; no candidate, value or witness, so the cells draw the
+// player's own marks.
+void nudgeOverlays(const solver::Nudge& n, CellOverlay (&out)[core::N][core::N]);
 
 // One link of a chain as the board draws it: a line from candidate to candidate, solid for a
 // strong link and dashed for a weak one, in its branch's colour; a nested branch's links

@@ -1,7 +1,8 @@
 // The explanation's part: the solver finds the step (solver/Explain), the overlay says what
 // each cell shows (ExplainOverlay), the strip under the board gives the sentence and the
 // grade. Ctrl+E again applies it as one move, and the strip and its room stay for the next
-// Ctrl+E: the board moves at most once while the player keeps explaining.
+// Ctrl+E: the board moves at most once while the player keeps explaining. A nudge (Ctrl+G) is
+// the same step found the same way, shown in part: only Ctrl+E ever applies it.
 #include "window/Explainer.h"
 
 #include <FL/Fl.H>
@@ -37,22 +38,34 @@ int Explainer::handle(int event) {
 }
 
 void Explainer::ctrlE() {
-  if (explaining_)
-    apply();
-  else
+  if (!explaining_)
     next();
+  else if (shown_ != Shown::All)
+    showAs(Shown::All);
+  else
+    apply();
+}
+
+void Explainer::ctrlG() {
+  if (!explaining_)
+    next(Shown::Where);
+  else if (shown_ == Shown::Where)
+    showAs(Shown::What);
 }
 
 std::string Explainer::text() const {
   if (!explaining_) return text::stepApplied();
   const solver::GivensGrade* grade = grade_.known(game_.model().board);
+  const std::string& sentence = shown_ == Shown::Where  ? nudge_.where
+                                : shown_ == Shown::What ? nudge_.what
+                                                        : explanation_.sentence;
   return core::fillTemplate(explanation_.mend.empty() ? text::stripText() : text::stripTextMended(),
-                            {{"sentence", explanation_.sentence},
+                            {{"sentence", sentence},
                              {"mend", explanation_.mend},
                              {"grade", grade ? solver::gradeText(*grade) : std::string(text::gradeWorkedOut())}});
 }
 
-void Explainer::next() {
+void Explainer::next(Shown shown) {
   if (game_.refuseWhileBusy()) return;
   // The search runs off the event loop, with the progress window and Cancel once it takes
   // long; Cancel, Escape there, or a quit, ends it and nothing is shown.
@@ -60,19 +73,34 @@ void Explainer::next() {
   const core::Game game = game_.model();
   game_.runForPlayer([found, game](const std::atomic<bool>& cancel) { *found = solver::explainNext(game, &cancel); },
                      [](double seconds) { return ui::searchProgress(seconds); }, ui::searchProgressDone,
-                     searchProgressAfter_, [this, found](bool cancelled) {
+                     searchProgressAfter_, [this, found, shown](bool cancelled) {
                        // Cancelled is cancelled, even when the search ended on its own meanwhile.
                        if (cancelled || found->kind == solver::ExplainKind::Stopped || game_.closing()) return;
-                       show(std::move(*found));
+                       show(std::move(*found), shown);
                      });
 }
 
-void Explainer::show(solver::Explanation found) {
+void Explainer::show(solver::Explanation found, Shown shown) {
   explanation_ = std::move(found);
   grade_.ask(game_.model().board);
   explaining_ = true;
-  explainOverlays(explanation_, overlays_);
-  game_.boardView()->lines(explainLines(explanation_));
+  // What has no nudge (a mistake first of all) shows as Ctrl+E shows it.
+  std::optional<solver::Nudge> nudge = shown == Shown::All ? std::nullopt : solver::nudgeOf(explanation_);
+  nudge_ = nudge ? std::move(*nudge) : solver::Nudge();
+  showAs(nudge ? shown : Shown::All);
+  // A nudge is help, as a step applied is: the time of this puzzle is no best.
+  if (nudge) game_.showOutcome(game_.session().nudged());
+}
+
+void Explainer::showAs(Shown shown) {
+  shown_ = shown;
+  if (shown_ == Shown::All) {
+    explainOverlays(explanation_, overlays_);
+    game_.boardView()->lines(explainLines(explanation_));
+  } else {
+    nudgeOverlays(nudge_, overlays_);
+    game_.boardView()->lines({});
+  }
   // The strip under the board where the text shows, wrapped at its width; a text longer than
   // the strip scrolls (its scroll bar, the mouse wheel, Page Up and Down). Made at the first
   // explanation of a shown window: it measures its text on the display.

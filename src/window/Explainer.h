@@ -1,14 +1,16 @@
 // Explaining the next step (Ctrl+E), a part of the window of its own: the search for the
-// step (off the loop, with the progress window), what the board draws over each cell and
-// the chains, the strip of text under the board with the sentence and the puzzle's grade,
-// the room the window makes for the strip, applying a step or mending a mistake as one move
-// of the session, and the keys and clicks that end explaining. The window routes its events
-// here first.
+// step (off the loop, with the progress window), how much of it shows (a nudge, Ctrl+G, tells
+// only where to look, then the technique; Ctrl+E all of it), what the board draws over each
+// cell and the chains, the strip of text under the board with the sentence and the puzzle's
+// grade, the room the window makes for the strip, applying a step or mending a mistake as one
+// move of the session, and the keys and clicks that end explaining. The window routes its
+// events here first.
 #pragma once
 
 #include <string>
 
 #include "solver/Explain.h"
+#include "solver/Nudge.h"
 #include "window/BackgroundWork.h"
 #include "window/ExplainOverlay.h"
 #include "window/PuzzleGrade.h"
@@ -23,6 +25,10 @@ class Explainer {
   static constexpr int kHeight = 96;
   static int height();
 
+  // How much of the step found shows: where to look, what to look for there, or all of it
+  // (and a mistake, a solved board or a puzzle without a solution are always shown whole).
+  enum class Shown : unsigned char { Where, What, All };
+
   explicit Explainer(Sudoku& game);
   Explainer(const Explainer&) = delete;
   Explainer& operator=(const Explainer&) = delete;
@@ -31,10 +37,13 @@ class Explainer {
   // (Page Up and Down in the strip, Escape ending it), else 0 (a click or another key ends
   // explaining and then does what it always does).
   int handle(int event);
-  // Ctrl+E: the next step, or the step shown carried out.
+  // Ctrl+E: the next step, the whole of a step nudged at, or the step shown carried out.
   void ctrlE();
-  // Shows the next step on the board as the player has it (or what is wrong with it).
-  void next();
+  // Ctrl+G: where to look for the next step, then what to look for there; it applies nothing.
+  void ctrlG();
+  // Shows the next step on the board as the player has it (or what is wrong with it), as
+  // much of it as `shown` asks.
+  void next(Shown shown = Shown::All);
   // Puts the step shown into effect as one move; its highlights go, the strip stays.
   void apply();
   // Explaining ends: the highlights and the strip go.
@@ -44,6 +53,7 @@ class Explainer {
 
   bool explaining() const { return explaining_; }
   bool stripOpen() const { return stripOpen_; }
+  Shown shown() const { return shown_; }
   const solver::Explanation& explanation() const { return explanation_; }
   const CellOverlay (&overlays() const)[9][9] { return overlays_; }
   // The strip's text: the sentence, then the puzzle's grade (or that it is being worked out).
@@ -60,7 +70,8 @@ class Explainer {
   void resized(int w, int h);
 
  private:
-  void show(solver::Explanation found);
+  void show(solver::Explanation found, Shown shown);
+  void showAs(Shown shown);
   void showGrade();
   void openStrip();
   void makeRoom(bool on);
@@ -72,6 +83,8 @@ class Explainer {
   bool explaining_ = false;
   bool stripOpen_ = false;
   solver::Explanation explanation_;
+  Shown shown_ = Shown::All;
+  solver::Nudge nudge_;
   CellOverlay overlays_[9][9];
   ExplainStrip* strip_ = nullptr;
   double searchProgressAfter_ = BackgroundWork::kSearchProgressAfterSeconds;

@@ -49,7 +49,8 @@ std::string helpText() {
   std::string html = "<html>\n<head><title>";
   html += PLAYER_TEXT("Sudoku Help");
   html += "</title></head>\n<body bgcolor=\"#ffffff\">\n\n";
-  // The sections in their order, a blank line between two.
+  // The sections in their order, a blank line between two (a long one in parts of whole
+  // paragraphs, each translated on its own).
   const std::string sections[] = {
       PLAYER_TEXT(R"HTML(<h2>About the Game</h2>
 <p>Sudoku is a logic puzzle played on a square grid of 9 rows and 9 columns, which is
@@ -112,8 +113,14 @@ mends it as one move: a wrong value is cleared, and hints that leave out what th
 get back every number its row, column and box allow. When the puzzle has more than one
 solution, Ctrl+E explains only what holds for every solution, and where reasoning ends it
 offers one cell's value, which Ctrl+E again puts in: from the remembered solution, or, for a
-typed-in puzzle that has none yet, from a solution found by search.</p>
-<p>The game in progress is kept as you play, a moment after every change, and when you quit;
+typed-in puzzle that has none yet, from a solution found by search.</p>)HTML"),
+      PLAYER_TEXT(R"HTML(<p>Rather find the step yourself? <b>Ctrl+G</b> gives a nudge: it only tints where to
+look for the next step (a row, column or box, a few cells, or the cells a chain starts from)
+and says so in the strip, naming neither the technique nor any number. <b>Ctrl+G</b> again
+names the technique too, and <b>Ctrl+E</b> then shows the whole step as above; a nudge carries
+nothing out. A mistake on the board is shown first, as Ctrl+E shows it. A nudge counts as
+help: with the game's clock on, the puzzle's time is no best.</p>)HTML"),
+      PLAYER_TEXT(R"HTML(<p>The game in progress is kept as you play, a moment after every change, and when you quit;
 it comes back the next time you start Sudoku, together with all your settings and the size
 and place of the window. Only one copy of Sudoku plays at a time: a second one started while
 the first runs says so and ends. Should the kept game ever be damaged (a file cut off by a

@@ -334,9 +334,10 @@ int Sudoku::handle(int event) {
 }
 
 int Sudoku::dispatch(int event) {
-  // Ctrl+E explains the next step, and again applies it. A click or any other key takes the
-  // explanation away and then does what it always does; Escape does nothing more. (The keys
-  // a cell takes reach the game through the cell's request, which dismisses too.)
+  // Ctrl+E explains the next step, and again applies it; Ctrl+G nudges toward it. A click or
+  // any other key takes the explanation away and then does what it always does; Escape does
+  // nothing more. (The keys a cell takes reach the game through the cell's request, which
+  // dismisses too.)
   // A paused game goes on at a key or a click, which does nothing else.
   if (paused_ && (event == FL_PUSH || (event == FL_KEYBOARD && !modifierKey(Fl::event_key())))) {
     resumeGame();
