@@ -325,8 +325,8 @@ shows the puzzle's running time in the title after the level, for example <tt>Su
 only while you can play: not while the window is minimised or hidden, while a dialog is open,
 once the board is solved, nor during a pause. <b>Pause</b> or <b>Ctrl+Space</b> pauses: the
 board is covered, and a key or a click goes on (and does nothing else). A puzzle you solve
-without help (no Help me, no Show solution, no step carried out by Ctrl+E, not typed in or
-loaded; hints, checks and undo are fine) is compared with your best time for its level, graded
+without help (no Help me, no Show solution, no step carried out by Ctrl+E, no nudge of
+Ctrl+G, not typed in or loaded; hints, checks and undo are fine) is compared with your best time for its level, graded
 and plain puzzles apart, and the title then says <tt>solved in 12:34, best 10:02</tt> or
 <tt>new best</tt> until the next puzzle.</p>
 <p>The section <tt>[saveOffline]</tt> sets up the printable drawings and is read again before
