@@ -1,5 +1,7 @@
 """How often the idle game wakes up: the switches of the game's process in ten seconds of no
-input, with the clock off, on, and paused (sudoku.ini [user] Clock=1).
+input, with the clock off, on, and paused (sudoku.ini [user] Clock=1). A wake-up is a
+voluntary switch (the game slept and something woke it); the switches forced on it by other
+programs on a busy machine are counted apart.
 
     python3 bench/latency/wakeups.py [BUILD]
 """
@@ -19,12 +21,15 @@ PUZZLE = "9...5...6.6.2...3...83..4.....5.271.1...3...8.839.1.....1..56...5...6.
 
 
 def switches(pid):
-    total = 0
+    """(voluntary, forced) switches of all the game's threads so far."""
+    total = [0, 0]
     for task in os.listdir("/proc/%d/task" % pid):
         with open("/proc/%d/task/%s/status" % (pid, task)) as f:
             for line in f:
-                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                    total += int(line.split()[1])
+                if line.startswith("voluntary_ctxt_switches"):
+                    total[0] += int(line.split()[1])
+                elif line.startswith("nonvoluntary_ctxt_switches"):
+                    total[1] += int(line.split()[1])
     return total
 
 
@@ -40,13 +45,14 @@ def idle(ini, pause=False, seconds=10):
         if pause:
             g.key("Escape")
         g.quit()
-        return (after - before) / seconds
+        return [(a - b) / seconds for a, b in zip(after, before)]
 
 
 def main():
     for name, ini, pause in (("clock off", "", False), ("clock on", "[user]\nClock=1\n", False),
                              ("clock on, paused", "[user]\nClock=1\n", True)):
-        print("%-18s %5.1f wake-ups a second" % (name, idle(ini, pause)))
+        woken, forced = idle(ini, pause)
+        print("%-18s %5.1f wake-ups a second (and %.1f switches forced by other programs)" % (name, woken, forced))
 
 
 if __name__ == "__main__":

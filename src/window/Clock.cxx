@@ -37,7 +37,10 @@ void Clock::tick() {
   scheduled_ = false;
   // A call may ask for calls of its own (the next step of an animation): those wait for the
   // next turn, so that the loop draws and takes the player's input in between.
-  const Time now = std::chrono::steady_clock::now();
+  // The toolkit counts a timeout from the start of the loop's pass that asked for it, so it
+  // comes a few milliseconds early: a call due that soon is taken now, rather than waking the
+  // game once more for the rest.
+  const Time now = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEarly);
   std::vector<Call> due;
   for (auto it = calls_.begin(); it != calls_.end();) {
     if (it->when <= now) {

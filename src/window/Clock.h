@@ -12,6 +12,8 @@
 class Clock {
  public:
   using Action = std::function<void()>;
+  // How early, in milliseconds, a call may run: the toolkit's timeouts come about that much early.
+  static constexpr int kEarly = 5;
   Clock() = default;
   ~Clock();
   Clock(const Clock&) = delete;

@@ -9,6 +9,7 @@
 #include "core/Geometry.h"
 #include "window/SudokuCell.h"
 #include "window/SudokuSound.h"
+#include "platform/Title.h"
 #include "platform/Icon.h"
 #include "window/Dialogs.h"
 #include "window/Scaling.h"
@@ -206,7 +207,7 @@ void Sudoku::set_title() {
     return;
   }
   clock_title_ = clockTitle(title);
-  label(clock_title_.c_str());
+  platform::retitleQuietly(*this, [this] { label(clock_title_.c_str()); });
 }
 
 bool Sudoku::refuseWhileBusy() {

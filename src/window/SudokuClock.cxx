@@ -42,10 +42,11 @@ void Sudoku::tickClock() {
   clock_.cancel(&session_.clock);
   if (!session_.clockOn) return;
   set_title();
-  // Once a second, at the turn of the second the title shows; never while the time is held.
+  // Once a second, just after the turn of the second the title shows (late enough that a
+  // call the clock runs a little early still finds the new second); never while the time is held.
   if (!session_.clock.running()) return;
   const double elapsed = session_.clock.elapsed();
-  clock_.at(&session_.clock, std::floor(elapsed) + 1.0 - elapsed + 0.001, [this] { tickClock(); });
+  clock_.at(&session_.clock, std::floor(elapsed) + 1.0 - elapsed + 2 * Clock::kEarly / 1000.0, [this] { tickClock(); });
 }
 
 void Sudoku::holdClock(GameClock::Hold why, bool on) {
