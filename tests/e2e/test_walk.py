@@ -21,8 +21,9 @@ class Walk(GameTest):
             x, y, w, h = g.geometry()
             bx, by, side = g.board_box()
 
+            # The strip's first line: the sentence, not the grade that may come in meanwhile.
             def strip(shot):
-                return shot.region(x, y + h - 96, w - 20, 60)
+                return shot.region(x, y + h - 96, w - 20, 15)
 
             def board(shot):
                 return shot.region(x + bx, y + by, side, side)
