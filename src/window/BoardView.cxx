@@ -4,6 +4,7 @@
 // branches dotted; the branches of a forcing chain each have a colour.
 #include "window/BoardView.h"
 
+#include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 #include <cmath>
@@ -58,8 +59,11 @@ void BoardView::draw() {
     const double clear = from->w() / 9.0, ux = dx / length, uy = dy / length;
     if (length < 2.5 * clear) continue;
     x1 += ux * clear, y1 += uy * clear, x2 -= ux * clear, y2 -= uy * clear;
-    fl_color(branchColour(l.branch, l.nested));
-    fl_line_style(l.nested ? FL_DOT : l.strong ? FL_SOLID : FL_DASH, ui::scale().line(2));
+    // A walked chain's link at hand in full colour and thicker, the others faded.
+    const Fl_Color colour = branchColour(l.branch, l.nested && l.emphasis != ChainLine::kCurrent);
+    fl_color(l.emphasis == ChainLine::kFaint ? fl_color_average(colour, FL_WHITE, 0.3f) : colour);
+    fl_line_style(l.nested ? FL_DOT : l.strong ? FL_SOLID : FL_DASH,
+                  ui::scale().line(l.emphasis == ChainLine::kCurrent ? 4 : 2));
     fl_line(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
     fl_line_style(0);
     // The arrowhead at the candidate the link leads to.
@@ -70,4 +74,9 @@ void BoardView::draw() {
                static_cast<int>(by - ux * head / 2));
   }
   fl_pop_clip();
+}
+
+int BoardView::handle(int event) {
+  if (event == FL_KEYBOARD && keys_ && keys_(Fl::event_key())) return 1;
+  return Fl_Group::handle(event);
 }

@@ -26,10 +26,15 @@ struct CellOverlay {
   int placed = 0;                 // the value the step places here
   // A value that rules a place out for a single: the cell's value is marked.
   bool witness = false;
+  // While a chain is walked: what its branch takes as true here so far (a pencilled guess)
+  // and as false (struck in its place).
+  int assumedValue = 0;
+  core::HintMask assumedOff = 0;
 
   bool operator==(const CellOverlay& o) const {
     return role == o.role && candidates == o.candidates && pattern == o.pattern && on == o.on && off == o.off &&
-           removed == o.removed && placed == o.placed && witness == o.witness;
+           removed == o.removed && placed == o.placed && witness == o.witness && assumedValue == o.assumedValue &&
+           assumedOff == o.assumedOff;
   }
 };
 
@@ -40,15 +45,18 @@ void nudgeOverlays(const solver::Nudge& n, CellOverlay (&out)[core::N][core::N])
 
 // One link of a chain as the board draws it: a line from candidate to candidate, solid for a
 // strong link and dashed for a weak one, in its branch's colour; a nested branch's links
-// dotted.
+// dotted. While the chain is walked link by link, the link at hand is drawn stronger and the
+// others fainter.
 struct ChainLine {
+  enum Emphasis : unsigned char { kNormal, kCurrent, kFaint };
   std::uint8_t fromCell, fromDigit, toCell, toDigit;
   bool strong = false;
   bool nested = false;
   int branch = 0;  // 0, 1, ...: which branch of a forcing chain
+  Emphasis emphasis = kNormal;
   bool operator==(const ChainLine& o) const {
     return fromCell == o.fromCell && fromDigit == o.fromDigit && toCell == o.toCell && toDigit == o.toDigit &&
-           strong == o.strong && nested == o.nested && branch == o.branch;
+           strong == o.strong && nested == o.nested && branch == o.branch && emphasis == o.emphasis;
   }
 };
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "solver/ChainSummary.h"
+#include "solver/Describe.h"
 #include "window/Commands.h"
 #include "window/Dialogs.h"
 #include "window/ExplainStrip.h"
@@ -27,6 +29,7 @@ int Explainer::handle(int event) {
   if (event == FL_PUSH && !(strip_ && Fl::event_inside(strip_))) dismiss();
   if (event != FL_KEYBOARD) return 0;
   const int key = Fl::event_key();
+  if (walkKey(key)) return 1;
   if (strip_ && stripOpen_ && (key == FL_Page_Up || key == FL_Page_Down)) {
     strip_->page(key == FL_Page_Down);
     return 1;
@@ -56,9 +59,10 @@ void Explainer::ctrlG() {
 std::string Explainer::text() const {
   if (!explaining_) return text::stepApplied();
   const solver::GivensGrade* grade = grade_.known(game_.model().board);
-  const std::string& sentence = shown_ == Shown::Where  ? nudge_.where
-                                : shown_ == Shown::What ? nudge_.what
-                                                        : explanation_.sentence;
+  const std::string sentence = shown_ == Shown::Where  ? nudge_.where
+                               : shown_ == Shown::What ? nudge_.what
+                               : !walk_.empty()        ? walkText()
+                                                       : explanation_.sentence;
   return core::fillTemplate(explanation_.mend.empty() ? text::stripText() : text::stripTextMended(),
                             {{"sentence", sentence},
                              {"mend", explanation_.mend},
@@ -94,7 +98,11 @@ void Explainer::show(solver::Explanation found, Shown shown) {
 
 void Explainer::showAs(Shown shown) {
   shown_ = shown;
+  walk_ = ChainWalk();
   if (shown_ == Shown::All) {
+    // A chain step too long to read at once is summarised, and walked with Right and Left.
+    if (explanation_.kind == solver::ExplainKind::Step && solver::summarised(explanation_.step, explanation_.sentence))
+      walk_ = ChainWalk(explanation_.step.branches);
     explainOverlays(explanation_, overlays_);
     game_.boardView()->lines(explainLines(explanation_));
   } else {
@@ -110,6 +118,44 @@ void Explainer::showAs(Shown shown) {
   }
   if (strip_) strip_->show(text().c_str());
   openStrip();
+}
+
+bool Explainer::walkKey(int key) {
+  if (!explaining_ || shown_ != Shown::All || walk_.empty() || (key != FL_Right && key != FL_Left)) return false;
+  // At either end the key is still the walk's: the selection stays where it is.
+  if (key == FL_Right ? walk_.next() : walk_.prev()) showWalk();
+  return true;
+}
+
+void Explainer::showWalk() {
+  explainOverlays(explanation_, overlays_);
+  walk_.markAssumed(explanation_.position, overlays_);
+  std::vector<ChainLine> lines = explainLines(explanation_);
+  walk_.emphasise(lines);
+  game_.boardView()->lines(std::move(lines));
+  if (strip_) strip_->show(text().c_str());
+}
+
+std::string Explainer::walkText() const {
+  if (walk_.atSummary()) return solver::chainSummary(explanation_.step);
+  const solver::Branch& b = walk_.branch();
+  std::string sentence = solver::linkSentence(b, walk_.link());
+  if (walk_.atBranchEnd() && b.end != solver::BranchEnd::Open)
+    sentence = core::fillTemplate(text::walkLinkEnd(), {{"sentence", sentence}, {"end", solver::branchEndSentence(b)}});
+  const int link = walk_.linkIndex() + 1, links = static_cast<int>(b.links.size());
+  if (walk_.depth() > 0)
+    return core::fillTemplate(text::walkNestedLink(), {{"assumption", solver::nodeText(b.assumption)},
+                                                       {"link", link},
+                                                       {"links", links},
+                                                       {"sentence", sentence}});
+  if (walk_.branchCount() > 1)
+    return core::fillTemplate(text::walkBranchLink(), {{"branch", walk_.branchIndex() + 1},
+                                                       {"branches", walk_.branchCount()},
+                                                       {"assumption", solver::nodeText(b.assumption)},
+                                                       {"link", link},
+                                                       {"links", links},
+                                                       {"sentence", sentence}});
+  return core::fillTemplate(text::walkLink(), {{"link", link}, {"links", links}, {"sentence", sentence}});
 }
 
 void Explainer::showGrade() {
@@ -166,6 +212,7 @@ void Explainer::resized(int w, int h) {
 
 void Explainer::clearStep() {
   explaining_ = false;
+  walk_ = ChainWalk();
   for (auto& line : overlays_)
     for (CellOverlay& o : line) o = CellOverlay();
   game_.boardView()->lines({});

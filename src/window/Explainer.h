@@ -12,6 +12,7 @@
 #include "solver/Explain.h"
 #include "solver/Nudge.h"
 #include "window/BackgroundWork.h"
+#include "window/ChainWalk.h"
 #include "window/ExplainOverlay.h"
 #include "window/PuzzleGrade.h"
 
@@ -34,9 +35,13 @@ class Explainer {
   Explainer& operator=(const Explainer&) = delete;
 
   // The window's event, before the window's own handling: 1 when explaining takes it whole
-  // (Page Up and Down in the strip, Escape ending it), else 0 (a click or another key ends
-  // explaining and then does what it always does).
+  // (Page Up and Down in the strip, Right and Left walking a chain, Escape ending it), else 0
+  // (a click or another key ends explaining and then does what it always does).
   int handle(int event);
+  // Right and Left while a chain step is shown whole: one link forward or back, and true;
+  // false for any other key or moment, which then moves the selection as it always does.
+  bool walkKey(int key);
+  const ChainWalk& walk() const { return walk_; }
   // Ctrl+E: the next step, the whole of a step nudged at, or the step shown carried out.
   void ctrlE();
   // Ctrl+G: where to look for the next step, then what to look for there; it applies nothing.
@@ -73,6 +78,8 @@ class Explainer {
   void show(solver::Explanation found, Shown shown);
   void showAs(Shown shown);
   void showGrade();
+  void showWalk();
+  std::string walkText() const;
   void openStrip();
   void makeRoom(bool on);
   void clearStep();
@@ -85,6 +92,9 @@ class Explainer {
   solver::Explanation explanation_;
   Shown shown_ = Shown::All;
   solver::Nudge nudge_;
+  // A chain step shown whole: its summary first, then the link the player walked to; empty
+  // for any other step.
+  ChainWalk walk_;
   CellOverlay overlays_[9][9];
   ExplainStrip* strip_ = nullptr;
   double searchProgressAfter_ = BackgroundWork::kSearchProgressAfterSeconds;

@@ -114,6 +114,17 @@ get back every number its row, column and box allow. When the puzzle has more th
 solution, Ctrl+E explains only what holds for every solution, and where reasoning ends it
 offers one cell's value, which Ctrl+E again puts in: from the remembered solution, or, for a
 typed-in puzzle that has none yet, from a solution found by search.</p>)HTML"),
+      PLAYER_TEXT(R"HTML(<p>A chain step too long to read at once (every forcing chain, and any other chain whose
+whole sentence runs past 200 characters) starts with a summary: what it assumes, how many links
+it takes (those of nested branches counted), where it ends and what follows. The whole chain
+stays drawn. <b>Right</b> then walks it one link forward and <b>Left</b> one back: the link at
+hand is drawn thicker and in full colour, the others fainter; what the branch takes as true so
+far is pencilled into its cells in grey, and what it takes as false is struck through; the
+strip gives that link's own sentence and which link of how many it is. At a nested link,
+<b>Right</b> walks into its nested branch, and from that branch's last link on to the link after
+the one that opened it; <b>Left</b> at a nested branch's first link goes back to the link that
+opened it, and at the chain's first link to the summary. A forcing chain of several branches is
+walked branch after branch. Elsewhere the arrow keys move the selection as always.</p>)HTML"),
       PLAYER_TEXT(R"HTML(<p>Rather find the step yourself? <b>Ctrl+G</b> gives a nudge: it only tints where to
 look for the next step (a row, column or box, a few cells, or the cells a chain starts from)
 and says so in the strip, naming neither the technique nor any number. <b>Ctrl+G</b> again

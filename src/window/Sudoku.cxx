@@ -87,6 +87,7 @@ Sudoku::Sudoku()
   }
   grid_->end();
   grid_->cells(grid_cells_);
+  grid_->keys([this](int key) { return explainer_.walkKey(key); });
   end();
 
   // Desktops match the window to the game's desktop entry by this class (its StartupWMClass);

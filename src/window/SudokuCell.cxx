@@ -116,12 +116,22 @@ void SudokuCell::drawOverlay() {
   const CellOverlay& o = *overlay_;
   // Where hint v sits, as the pencil marks do: a telephone keypad.
   const int pad = w() / 10, cw = (w() - 2 * pad) / 3, ch = (h() - 2 * pad) / 3;
+  // A walked chain's guess: written over the cell like a pencilled value, in graphite, its
+  // candidates faded behind it (they stay, as the chain's lines end at them).
+  const Fl_Color pencil = fl_rgb_color(60, 60, 60);
+  if (o.assumedValue) {
+    const char guess[2] = {static_cast<char>('0' + o.assumedValue), '\0'};
+    fl_color(pencil);
+    fl_font(FL_HELVETICA_BOLD_ITALIC, h() / 2);
+    fl_draw(guess, x(), y(), w(), h(), FL_ALIGN_CENTER);
+  }
   fl_font(FL_HELVETICA_BOLD, h() / 4);
   for (int v = 1; v <= 9; ++v) {
     const core::HintMask bit = static_cast<core::HintMask>(1u << v);
     if (!(o.candidates & bit) && o.placed != v) continue;
     const int cx = x() + pad + cw * ((v - 1) % 3), cy = y() + pad + ch * ((v - 1) / 3);
     Fl_Color colour = fl_rgb_color(90, 90, 90);
+    if (o.assumedValue) colour = fl_rgb_color(175, 175, 175);
     if (o.pattern & bit) colour = fl_rgb_color(0, 60, 200);
     if (o.on & bit) colour = kOnColour;
     if (o.off & bit) colour = kOffColour;
@@ -134,7 +144,15 @@ void SudokuCell::drawOverlay() {
     const char digit[2] = {static_cast<char>('0' + v), '\0'};
     fl_color(colour);
     fl_draw(digit, cx, cy, cw, ch, FL_ALIGN_CENTER);
+    if (o.assumedOff & bit) {
+      // Taken as false so far in the walked branch: struck through, corner to corner.
+      fl_color(pencil);
+      fl_line_style(FL_SOLID, ui::scale().line(2));
+      fl_line(cx + cw / 5, cy + ch * 4 / 5, cx + cw * 4 / 5, cy + ch / 5);
+      fl_line_style(0);
+    }
     if (o.removed & bit) {
+      fl_color(colour);
       // Ringed, so that the digit itself stays as legible as the others.
       fl_line_style(FL_SOLID, ui::scale().line(1));
       fl_arc(cx, cy, cw, ch, 0, 360);

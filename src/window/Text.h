@@ -108,6 +108,16 @@ inline const char* stepApplied() { return PLAYER_TEXT("Done. Ctrl+E shows the ne
 // The strip's text: the sentence, how Ctrl+E again mends a mistake, and the grade line.
 inline const char* stripText() { return PLAYER_TEXT("{sentence}\n{grade}"); }
 inline const char* stripTextMended() { return PLAYER_TEXT("{sentence} {mend}\n{grade}"); }
+// A chain walked link by link: where the walk stands, then the link's own sentence (and, at a
+// branch's last link, how it ends). The link counts are of the branch at hand.
+inline const char* walkLink() { return PLAYER_TEXT("Link {link} of {links}: {sentence}"); }
+inline const char* walkBranchLink() {
+  return PLAYER_TEXT("Branch {branch} of {branches}, if {assumption}: link {link} of {links}: {sentence}");
+}
+inline const char* walkNestedLink() {
+  return PLAYER_TEXT("Nested branch, if {assumption}: link {link} of {links}: {sentence}");
+}
+inline const char* walkLinkEnd() { return PLAYER_TEXT("{sentence} {end}"); }
 
 // ---- the game's clock ----
 // The title with the running time after the design's title (the level), and after a solve.

@@ -5,6 +5,8 @@
 
 #include <FL/Fl.H>
 
+#include "solver/ChainSummary.h"
+
 using testgame::GameTest;
 
 namespace {
@@ -109,8 +111,9 @@ TEST_F(NudgeWindow, AChainIsNudgedAtTheCellsItStartsFrom) {
   press('g');
   EXPECT_EQ(sentence(), "A Unit Forcing Chain starting at r1c2, r1c3 and r1c8.");
   expectOnlyTints();
+  // The whole step: a forcing chain shows its summary first.
   press('e');
-  EXPECT_EQ(sentence(), game->explanation().sentence);
+  EXPECT_EQ(sentence(), solver::chainSummary(game->explanation().step));
   EXPECT_EQ(sentence().rfind("Unit Forcing Chain: ", 0), 0u) << sentence();
   EXPECT_FALSE(game->chainLines().empty());
 }
