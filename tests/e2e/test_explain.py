@@ -5,7 +5,7 @@ import os
 import time
 import unittest
 
-from harness import FL_GREEN, FL_LIGHT3, Game, GameTest, wait_for
+from harness import FL_GREEN, FL_LIGHT3, Game, GameTest, board_prefs, wait_for
 
 # Rated 3.2: an X-Wing is the hardest step.
 PUZZLE = "9...5...6.6.2...3...83..4.....5.271.1...3...8.839.1.....1..56...5...6.4.4...2...5"
@@ -134,11 +134,18 @@ class Explain(GameTest):
             self.assertEqual((g.prefs()["width"], g.prefs()["height"]), (480, 505))
 
     def test_the_grade_line_comes_in_under_the_players_scroll(self):
-        # Its first step is a nested forcing chain, whose sentence fills many strips; grading
-        # the puzzle takes a second or more.
-        puzzle = ".....18.77.......1...4...6...4....5.1....39...2.......9....8.....26...7...652...."
-        with Game(prefs={"hassound": 0}) as g:
-            g.answer("ctrl+i", puzzle)
+        # One of the hardest puzzles, 50 steps into its path, with its candidates as the
+        # player's marks: the next step is an almost locked set, whose sentence (371
+        # characters, not summarised as a chain's is) fills more than a strip, and grading the
+        # puzzle takes a second or more.
+        puzzle = "..6.....48..9...3..2....1.....8.9.1....7.5...7...3..5...2...6..5....8.7..4......1"
+        values = "." * 55 + "8" + "." * 6 + "5" + "." * 11 + "7" + "." * 6
+        marks = ("19 3579 1235 58 1237 5789 28 157 14 126 12467 257 267 349 359 3456 578 3467 689 "
+                 "6789 246 356 35 246 2347 2367 24 1369 1389 126 23489 4689 23689 169 1489 1246 "
+                 "1246 249 2689 139 134 79 137 49 1369 19 1246 1246 2349 239 36 25 59 236 38 289").split()
+        empty = [divmod(i, 9) for i in range(81) if puzzle[i] == "." and values[i] == "."]
+        hints = {cell: [int(d) for d in m] for cell, m in zip(empty, marks)}
+        with Game(prefs=dict(board_prefs(puzzle, values=values, hints=hints), hassound=0)) as g:
             g.key("ctrl+e")
             # The search for a nested chain can take longer than a key's wait: the strip is
             # there once the window has grown for it.
