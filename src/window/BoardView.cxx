@@ -17,6 +17,7 @@ namespace {
 chaindraw::End endOf(const SudokuCell* cell, int digit) {
   chaindraw::End end{{cell->x(), cell->y(), cell->w(), cell->h()}, digit};
   if (const core::HintMask shown = cell->candidatesShown()) end.shown = shown;
+  end.ringed = cell->candidatesRinged();
   return end;
 }
 

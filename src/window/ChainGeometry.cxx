@@ -131,7 +131,7 @@ Shape finish(const std::vector<Point>& path, const End& to, const Box& ink, cons
     s.head[0] = tip, s.head[1] = base + wing, s.head[2] = base - wing;
     bool clear = true;
     for (int digit = 1; digit <= 9 && clear; ++digit)
-      if (to.shown & (1u << digit) || digit == to.digit) clear = !overlaps(s.head, digitBox(to.cell, digit, ink));
+      if (to.shown & (1u << digit) || digit == to.digit) clear = !overlaps(s.head, digitBox(to, digit, ink));
     if (clear || head <= least) return s;
     head = std::max(least, head - 0.5);
   }
@@ -143,8 +143,13 @@ Point candidateCentre(const CellPlace& cell, int digit) {
   return {cell.x + pad + cw * ((digit - 1) % 3) + cw / 2.0, cell.y + pad + ch * ((digit - 1) / 3) + ch / 2.0};
 }
 
-Box digitBox(const CellPlace& cell, int digit, const Box& ink) {
-  const Point c = candidateCentre(cell, digit);
+Box digitBox(const End& end, int digit, const Box& ink) {
+  const Point c = candidateCentre(end.cell, digit);
+  if (end.ringed & (1u << digit)) {
+    const CellPlace& cell = end.cell;
+    const int pad = cell.w / 10, cw = (cell.w - 2 * pad) / 3, ch = (cell.h - 2 * pad) / 3;
+    return {c.x - cw / 2.0, c.y - ch / 2.0, c.x + cw / 2.0, c.y + ch / 2.0};
+  }
   return {c.x + ink.left, c.y + ink.top, c.x + ink.right, c.y + ink.bottom};
 }
 
@@ -169,8 +174,8 @@ Shape lineShape(const End& fromEnd, const End& to, const Box& ink, double side, 
   // Clear of the digits by a pixel beyond the line's half width, which a slanted line's
   // corner would otherwise put on the digit.
   const double clearance = sizes.lineWidth / 2 + 1;
-  const Box first = grown(digitBox(from, fromEnd.digit, ink), clearance),
-            last = grown(digitBox(toCell, to.digit, ink), clearance);
+  const Box first = grown(digitBox(fromEnd, fromEnd.digit, ink), clearance),
+            last = grown(digitBox(to, to.digit, ink), clearance);
   Point a = candidateCentre(from, fromEnd.digit), b = candidateCentre(toCell, to.digit);
   const bool turned = std::make_pair(b.y, b.x) < std::make_pair(a.y, a.x);
   if (turned) std::swap(a, b);
@@ -188,21 +193,20 @@ Shape lineShape(const End& fromEnd, const End& to, const Box& ink, double side, 
   }
   // Too short to show its kind: a curve, bowing away from the middle of its cells (or of its
   // one cell), up or else left where the chord runs through that middle. It bows further
-  // until it is long enough, up to most of a cell's width.
+  // until it is long enough, up to a cell's width.
   const Point cells{(from.x + from.w / 2.0 + toCell.x + toCell.w / 2.0) / 2,
                      (from.y + from.h / 2.0 + toCell.y + toCell.h / 2.0) / 2};
   const Point chord = b - a, mid = (a + b) * 0.5;
   Point n = left(unit(chord));
   const double away = dot(n, mid - cells);
   if (std::fabs(away) < 0.5 ? (std::fabs(n.y) > 1e-9 ? n.y > 0 : n.x > 0) : away < 0) n = n * -1;
-  const double most = 0.8 * std::max(from.w, 1), step = std::max(1.0, length(chord) / 8);
+  const double most = std::max(from.w, 1), step = std::max(1.0, length(chord) / 8);
   std::vector<Point> best;
-  for (double sag = length(chord) / 2; sag <= most; sag += step) {
+  for (double sag = length(chord) / 2;; sag = std::min(most, sag + step)) {
     std::vector<Point> curve = laidOut(arc(a, b, n, sag));
-    if (curve.size() < 2) continue;
-    const bool enough = pathLength(curve) >= sizes.minLength;
-    best = std::move(curve);
-    if (enough) break;
+    const bool enough = curve.size() >= 2 && pathLength(curve) >= sizes.minLength;
+    if (curve.size() >= 2) best = std::move(curve);
+    if (enough || sag >= most) break;
   }
   if (best.size() < 2) return Shape{};
   return finish(best, to, ink, sizes, true);

@@ -26,11 +26,13 @@ struct CellPlace {
 };
 
 // One end of a link: the candidate `digit` in the cell at `cell`, whose candidates `shown`
-// (bits 1 to 9) are drawn there; its arrowhead keeps clear of those.
+// (bits 1 to 9) are drawn there, those `ringed` with a ring around them; its arrowhead keeps
+// clear of those.
 struct End {
   CellPlace cell;
   int digit = 1;
   core::HintMask shown = 0x3FE;
+  core::HintMask ringed = 0;
 };
 
 // The sizes a shape is drawn at, in screen pixels (the view takes them from the scale).
@@ -48,9 +50,10 @@ struct Sizes {
 // Where candidate `digit` sits in a cell, as the cell lays out its candidates (a telephone
 // keypad: 1 2 3 along the top): the middle of its place.
 Point candidateCentre(const CellPlace& cell, int digit);
-// The box of candidate `digit`'s glyph: `ink` is a digit's ink box about the middle of its
-// place (the largest of the nine), as the view measures it in the candidates' font.
-Box digitBox(const CellPlace& cell, int digit, const Box& ink);
+// The box of candidate `digit` as drawn in `end`'s cell: its glyph's, `ink` being a digit's
+// ink box about the middle of its place (the largest of the nine, as the view measures it in
+// the candidates' font), or its whole place when it is ringed, the ring filling it.
+Box digitBox(const End& end, int digit, const Box& ink);
 
 struct Shape {
   // The line's body, from the edge of the first candidate's digit to the base of the

@@ -66,7 +66,7 @@ double away(Point p, const Shape& s) {
 
 // From every candidate of a cell to every candidate of itself, of its neighbours, of a cell
 // across a box border and of a far cell, at two scales and moved to either side: the line
-// starts and its arrowhead's tip sits just beyond the edge of its digits' boxes, never over
+// starts and its arrowhead's tip sits just beyond the edge of its digits' boxes (or rings), never over
 // them; the head keeps off the other digits of its cell or is as small as it may be; every
 // link is long enough to show its kind, and only links within a cell or very short ones bow.
 TEST(ChainGeometry, LinesAndArrowheadsLeaveTheDigitsClear) {
@@ -75,20 +75,23 @@ TEST(ChainGeometry, LinesAndArrowheadsLeaveTheDigitsClear) {
     const Box ink = inkAt(scale);
     const Sizes sizes = sizesAt(scale);
     const double clearance = sizes.lineWidth / 2 + 1;
-    int curves = 0, shrunk = 0;
+    int curves = 0, shrunk = 0, links = 0;
     for (const auto& target : targets)
       for (int d1 = 1; d1 <= 9; ++d1)
         for (int d2 = 1; d2 <= 9; ++d2)
           for (const double side : {0.0, -1.5, 1.5}) {
-            const End from{cellAt(4, 4, scale), d1}, to{cellAt(target[0], target[1], scale), d2};
+            // The 3s and 7s ringed, as candidates a step removes: a line keeps clear of the ring.
+            const core::HintMask ringed = 1u << 3 | 1u << 7;
+            const End from{cellAt(4, 4, scale), d1, 0x3FE, ringed}, to{cellAt(target[0], target[1], scale), d2, 0x3FE, ringed};
             const bool oneCell = target[0] == 4 && target[1] == 4;
             if (oneCell && d1 == d2) continue;
             SCOPED_TRACE("scale " + std::to_string(scale) + " r5c5:" + std::to_string(d1) + " -> r" +
                          std::to_string(target[0] + 1) + "c" + std::to_string(target[1] + 1) + ":" +
                          std::to_string(d2) + " side " + std::to_string(side));
             const Shape s = lineShape(from, to, ink, side * sizes.spacing, sizes);
+            ++links;
             ASSERT_GE(s.path.size(), 2u);
-            const Box a = digitBox(from.cell, d1, ink), b = digitBox(to.cell, d2, ink);
+            const Box a = digitBox(from, d1, ink), b = digitBox(to, d2, ink);
             for (std::size_t k = 1; k < s.path.size(); ++k)
               for (double t = 0; t <= 1; t += 0.125) {
                 const Point p{s.path[k - 1].x + t * (s.path[k].x - s.path[k - 1].x),
@@ -99,19 +102,20 @@ TEST(ChainGeometry, LinesAndArrowheadsLeaveTheDigitsClear) {
             EXPECT_NEAR(outside(s.head[0], b), clearance, 0.01);
             EXPECT_FALSE(overlaps(s.head, b));
             for (int d = 1; d <= 9; ++d)
-              if (overlaps(s.head, digitBox(to.cell, d, ink))) {
+              if (overlaps(s.head, digitBox(to, d, ink))) {
                 EXPECT_LE(headLength(s), sizes.minHead + 1e-6) << "over the " << d;
                 ++shrunk;
                 break;
               }
-            EXPECT_GE(length(s), sizes.minLength);
+            EXPECT_GE(length(s), sizes.minLength - 0.5);  // the head cuts a curve's corner
             if (oneCell || target[0] == 0) {
               EXPECT_EQ(s.curved, oneCell);
             }
             curves += s.curved;
           }
-    // Most heads have room; those that do not are the ones between two digits of a cell.
-    EXPECT_LT(shrunk, 7 * 81 * 3 / 4);
+    // Most heads have room even with every digit shown; those that have none lead between
+    // two digits of a cell.
+    EXPECT_LT(shrunk, links / 2);
     EXPECT_GT(curves, 8 * 9 * 3);
   }
 }
