@@ -83,7 +83,7 @@ void SudokuCell::draw() {
   // An explanation draws the candidates of the cells a step rests on or changes, as the step
   // sees them (the player's marks, less the digits a peer holds, or every candidate of a cell
   // without marks); every other cell keeps its marks drawn under the tint.
-  if (explained && cell.value == 0 && overlay_->candidates != 0) {
+  if (candidatesShown()) {
     drawOverlay();
     return;
   }
@@ -110,6 +110,11 @@ Fl_Color SudokuCell::overlayColour(int role) {
     case CellOverlay::kMistake: return fl_rgb_color(255, 160, 160);
     default: return FL_LIGHT3;
   }
+}
+
+core::HintMask SudokuCell::candidatesShown() const {
+  if (!overlay_ || overlay_->role == CellOverlay::kNone || cell_->value != 0 || overlay_->candidates == 0) return 0;
+  return static_cast<core::HintMask>(overlay_->candidates | (overlay_->placed ? 1u << overlay_->placed : 0u));
 }
 
 void SudokuCell::drawOverlay() {

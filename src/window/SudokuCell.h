@@ -26,6 +26,13 @@ class SudokuCell : public Fl_Widget {
   }
   // Draws `overlay` over the model cell whenever its role is not kNone.
   void overlay(const CellOverlay* overlay) { overlay_ = overlay; }
+  // The candidates an explanation draws in this cell, one to a place as on a telephone
+  // keypad (bits 1 to 9), or 0 when it draws none.
+  core::HintMask candidatesShown() const;
+  // Those of them ringed: the candidates the step removes.
+  core::HintMask candidatesRinged() const {
+    return candidatesShown() ? static_cast<core::HintMask>(overlay_->candidates & overlay_->removed) : 0;
+  }
 
   int valueGet() const { return cell_->value; }
   // Setting a value clears the hints.
