@@ -487,6 +487,13 @@ class Game:
             s.save_png(keep_as, (x, y, w, h))
         return s
 
+    def keep(self, shot, name):
+        """Saves the game window's part of `shot` as `name` in the folder SUDOKU_E2E_SHOTS names,
+        when it names one: screenshots to look at after a run."""
+        folder = os.environ.get("SUDOKU_E2E_SHOTS")
+        if folder:
+            shot.save_png(os.path.join(folder, name), self.geometry())
+
     def shot_geometry(self, shot):
         """The game window's geometry for reading `shot`: asked once per shot (a read of
         every cell would otherwise ask the X server twice per cell)."""

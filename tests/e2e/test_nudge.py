@@ -2,7 +2,6 @@
 second names the technique, Ctrl+E then shows the whole step, and a puzzle solved after a
 nudge is no best time."""
 
-import os
 import unittest
 
 from harness import Game, GameTest, board_prefs, wait_for
@@ -33,7 +32,7 @@ class Nudge(GameTest):
 
             wait_for(lambda: g.cell_rgb(8, 1) == PALE, what="column 2 tinted")
             where = g.shot()
-            self.save(g, where, "nudge-where.png")
+            g.keep(where, "nudge-where.png")
             # Column 2 in the pale tint, its empty cell too; nothing else, and no value shown.
             for r in range(9):
                 self.assertEqual(g.cell_rgb(r, 1, where), PALE, r)
@@ -44,7 +43,7 @@ class Nudge(GameTest):
             g.key("ctrl+g")
             wait_for(lambda: strip(g.shot()) != strip(where), what="the technique named")
             what = g.shot()
-            self.save(g, what, "nudge-what.png")
+            g.keep(what, "nudge-what.png")
             self.assertEqual(g.cell_rgb(0, 1, what), PALE)
             self.assertEqual(g.geometry()[2:], (480, 505 + 96))
 
@@ -52,7 +51,7 @@ class Nudge(GameTest):
             g.key("ctrl+e")
             wait_for(lambda: g.cell_rgb(0, 1) == ORANGE, what="the whole step")
             whole = g.shot()
-            self.save(g, whole, "nudge-all.png")
+            g.keep(whole, "nudge-all.png")
             self.assertNotEqual(strip(whole), strip(what))
             g.key("Escape")
             g.strip = 0
@@ -68,11 +67,6 @@ class Nudge(GameTest):
             self.assertEqual(g.quit(), 0)
             self.assertEqual(g.prefs()["best.plain.0"], 3600)
             self.assertEqual(g.prefs()["clock.aided"], 1)
-
-    @staticmethod
-    def save(g, shot, name):
-        if os.environ.get("SUDOKU_E2E_SHOTS"):
-            shot.save_png(os.path.join(os.environ["SUDOKU_E2E_SHOTS"], name), g.geometry())
 
 
 if __name__ == "__main__":

@@ -2,7 +2,6 @@
 in the strip, Right walks its links one by one (the board redrawn at each: the link at hand
 stronger, the guesses pencilled in), Left walks back to the summary, and Escape ends it."""
 
-import os
 import unittest
 
 from harness import Game, GameTest, wait_for
@@ -37,7 +36,7 @@ class Walk(GameTest):
             g.key("ctrl+e")
             wait_for(lambda: strip(g.shot()) != done, timeout=60, what="the nested chain")
             summary = g.shot()
-            self.save(g, summary, "walk-summary.png")
+            g.keep(summary, "walk-summary.png")
 
             # Three links: at each the strip's sentence and the board change.
             shots = [summary]
@@ -46,7 +45,7 @@ class Walk(GameTest):
                 wait_for(lambda: board(g.shot()) != board(shots[-1]), what="link %d drawn" % (n + 1))
                 shots.append(g.shot())
                 self.assertNotEqual(strip(shots[-1]), strip(shots[-2]), n)
-                self.save(g, shots[-1], "walk-link%d.png" % (n + 1))
+                g.keep(shots[-1], "walk-link%d.png" % (n + 1))
             # Back the three links: the summary again, drawn as it was.
             g.key("Left", "Left", "Left")
             wait_for(lambda: board(g.shot()) == board(summary), what="the summary's board")
@@ -56,11 +55,6 @@ class Walk(GameTest):
             g.strip = 0
             wait_for(lambda: g.geometry()[3] == 505, what="the strip to go")
             self.assertEqual(g.quit(), 0)
-
-    @staticmethod
-    def save(g, shot, name):
-        if os.environ.get("SUDOKU_E2E_SHOTS"):
-            shot.save_png(os.path.join(os.environ["SUDOKU_E2E_SHOTS"], name), g.geometry())
 
 
 if __name__ == "__main__":

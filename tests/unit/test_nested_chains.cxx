@@ -14,6 +14,7 @@
 #include "solver/Describe.h"
 #include "solver/Solver.h"
 #include "solver/SolverDetail.h"
+#include "support/ChainBuild.h"
 #include "support/ChainFaults.h"
 
 namespace {
@@ -24,18 +25,10 @@ using solver::Link;
 using solver::LinkKind;
 using solver::Node;
 
-std::uint8_t cellAt(int row, int col) { return static_cast<std::uint8_t>((row - 1) * 9 + col - 1); }
-Node on(int row, int col, int digit) { return {cellAt(row, col), static_cast<std::uint8_t>(digit), true}; }
-Node off(int row, int col, int digit) { return {cellAt(row, col), static_cast<std::uint8_t>(digit), false}; }
-Link link(Node from, Node to, LinkKind kind, int unit = 0, int nested = -1) {
-  Link l;
-  l.from = from;
-  l.to = to;
-  l.kind = kind;
-  l.unit = static_cast<std::uint8_t>(unit);
-  l.nested = nested;
-  return l;
-}
+using testsupport::cellAt;
+using testsupport::link;
+using testsupport::off;
+using testsupport::on;
 
 constexpr int kRow1 = 0, kColumn1 = 9;
 
