@@ -25,20 +25,7 @@ using testsupport::cellAt;
 using testsupport::link;
 using testsupport::off;
 using testsupport::on;
-
-// r1c1=1 leaves r1c2 only 2, so r1c3 only 1, which takes 1 from r1c1 again.
-Branch triangle() {
-  Branch b;
-  b.assumption = on(1, 1, 1);
-  b.links = {link(on(1, 1, 1), off(1, 2, 1), LinkKind::UnitWeak, 0),
-             link(off(1, 2, 1), on(1, 2, 2), LinkKind::CellStrong),
-             link(on(1, 2, 2), off(1, 3, 2), LinkKind::UnitWeak, 0),
-             link(off(1, 3, 2), on(1, 3, 1), LinkKind::CellStrong),
-             link(on(1, 3, 1), off(1, 1, 1), LinkKind::UnitWeak, 0)};
-  b.end = BranchEnd::BothWays;
-  b.contradiction = off(1, 1, 1);
-  return b;
-}
+using testsupport::triangle;
 
 // From r5c5=9 the triangle, nested, rules r1c1=1 out, so r1c1=2, and 2 has no place left in
 // column 1.

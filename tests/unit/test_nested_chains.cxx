@@ -29,6 +29,7 @@ using testsupport::cellAt;
 using testsupport::link;
 using testsupport::off;
 using testsupport::on;
+using testsupport::triangle;
 
 constexpr int kRow1 = 0, kColumn1 = 9;
 
@@ -39,20 +40,6 @@ solver::Position threeCells(unsigned middle = (1u << 1) | (1u << 2)) {
   p.cand[0] = p.cand[2] = (1u << 1) | (1u << 2);
   p.cand[1] = static_cast<solver::HintMask>(middle);
   return p;
-}
-
-// r1c1=1 leaves r1c2 only 2, so r1c3 only 1, which takes 1 from r1c1 again.
-Branch triangle() {
-  Branch b;
-  b.assumption = on(1, 1, 1);
-  b.links = {link(on(1, 1, 1), off(1, 2, 1), LinkKind::UnitWeak, kRow1),
-             link(off(1, 2, 1), on(1, 2, 2), LinkKind::CellStrong),
-             link(on(1, 2, 2), off(1, 3, 2), LinkKind::UnitWeak, kRow1),
-             link(off(1, 3, 2), on(1, 3, 1), LinkKind::CellStrong),
-             link(on(1, 3, 1), off(1, 1, 1), LinkKind::UnitWeak, kRow1)};
-  b.end = BranchEnd::BothWays;
-  b.contradiction = off(1, 1, 1);
-  return b;
 }
 
 // From an unrelated assumption, the triangle rules r1c1=1 out as a nested branch, so r1c1=2.
