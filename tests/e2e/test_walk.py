@@ -7,6 +7,9 @@ import unittest
 from harness import Game, GameTest, wait_for
 
 # The first of tests/data/extreme-puzzles.txt: a Hidden Pair, then a Nested Forcing Chain.
+# The main branch's blue, and that blue faded toward white for the lines not at hand.
+BLUE = (0, 70, 170)
+FADED_BLUE = (178, 199, 229)
 PUZZLE = "..6.....48..9...3..2....1.....8.9.1....7.5...7...3..5...2...6..5....8.7..4......1"
 
 
@@ -46,6 +49,20 @@ class Walk(GameTest):
                 shots.append(g.shot())
                 self.assertNotEqual(strip(shots[-1]), strip(shots[-2]), n)
                 g.keep(shots[-1], "walk-link%d.png" % (n + 1))
+            # The link at hand in the main branch's full blue, every other line faded: far
+            # fewer full-blue pixels than the whole chain has, and the faded blue appears.
+            def blues(shot):
+                pixels = board(shot)
+                full = sum(1 for p in pixels if p == BLUE)
+                faded = sum(1 for p in pixels if all(abs(a - b) <= 2 for a, b in zip(p, FADED_BLUE)))
+                return full, faded
+
+            whole, _ = blues(summary)
+            for n, shot in enumerate(shots[1:], 1):
+                full, faded = blues(shot)
+                self.assertGreater(full, 0, n)
+                self.assertLess(full, whole / 3, n)
+                self.assertGreater(faded, whole / 3, n)
             # Back the three links: the summary again, drawn as it was.
             g.key("Left", "Left", "Left")
             wait_for(lambda: board(g.shot()) == board(summary), what="the summary's board")
