@@ -2,10 +2,11 @@
 // the file named on the command line): each puzzle solved by the whole solver, a step at a
 // time, and per puzzle whether it was solved, its steps, how many were nested forcing chains,
 // the deepest nesting a chain used, the longest chain (links, nested ones counted), the time
-// of the whole path and of its slowest step, against the targets (a whole path under 10 s and
-// a step under 2 s, on one core: the thread's CPU time). Each chain step is replayed afterwards
-// (its branches link by link, and what they conclude),
-// outside the times. Prints figures, never fails.
+// of the whole path, of its first step (what the first Ctrl+E waits for) and of its slowest
+// step, against the targets (a whole path within 1 s, a step within 0.1 s, on one core: the
+// thread's CPU time). Each chain step is checked afterwards, outside the times: its branches
+// replay link by link and conclude what it does, and no link of them can be left out.
+// Prints figures, never fails.
 // Usage: bench_nested [FILE]
 #include <algorithm>
 #include <cstdio>
@@ -24,7 +25,7 @@ namespace {
 using benchclock::cpuMs;
 using benchclock::wallMs;
 
-constexpr double kWholeTargetMs = 10000, kStepTargetMs = 2000;
+constexpr double kWholeTargetMs = 1000, kStepTargetMs = 100;
 
 std::vector<std::string> puzzles(int argc, char** argv) {
   std::string text;
@@ -67,9 +68,11 @@ int main(int argc, char** argv) {
   solver::SolverOptions options;
   options.unique = true;  // every puzzle of the file has one solution
   std::printf("nested forcing chains on %zu puzzles (times: CPU of this thread; wall in brackets)\n", all.size());
-  std::printf("  #  result  steps nested deepest longest  whole path (target < 10 s)     slowest step (target < 2 s)  replay\n");
-  int solvedCount = 0, wholeMet = 0, stepMet = 0, replayFailures = 0, deepestOfAll = 0;
-  double worstWhole = 0, worstStep = 0;
+  std::printf("  #  result  steps nested deepest longest  whole path (target 1 s)      first step       slowest step"
+              "     (target 0.1 s)  replay needed\n");
+  int solvedCount = 0, wholeMet = 0, firstMet = 0, stepMet = 0, replayFailures = 0, unneededSteps = 0,
+      deepestOfAll = 0;
+  double worstWhole = 0, worstFirst = 0, worstStep = 0;
   for (std::size_t i = 0; i < all.size(); ++i) {
     solver::Position p;
     if (!solver::positionFromText(all[i], p)) {
@@ -78,45 +81,56 @@ int main(int argc, char** argv) {
     }
     std::vector<std::pair<solver::Position, solver::Step>> nestedSteps;
     int steps = 0;
-    double slowest = 0;
+    double slowest = 0, first = -1;
     const double c0 = cpuMs(), w0 = wallMs();
     while (true) {
       const double s0 = cpuMs();
       std::optional<solver::Step> step = solver::nextStep(p, options);
-      slowest = std::max(slowest, cpuMs() - s0);
+      const double took = cpuMs() - s0;
+      slowest = std::max(slowest, took);
+      if (first < 0) first = took;
       if (!step) break;
       ++steps;
       if (!step->branches.empty()) nestedSteps.emplace_back(p, *step);
       solver::applyStep(p, *step);
     }
     const double whole = cpuMs() - c0, wall = wallMs() - w0;
-    int deepest = 0, longest = 0, bad = 0;
+    int deepest = 0, longest = 0, bad = 0, unneeded = 0;
     for (const auto& [before, step] : nestedSteps) {
       for (const solver::Branch& b : step.branches) {
         deepest = std::max(deepest, depth(b));
         longest = std::max(longest, links(b));
       }
-      bad += !testsupport::chainFaults(before, step).empty();
+      const bool faulty = !testsupport::chainFaults(before, step).empty();
+      bad += faulty;
+      unneeded += !faulty && !testsupport::unneededLinks(before, step).empty();
     }
     const bool solved = p.full();
     solvedCount += solved;
     wholeMet += whole < kWholeTargetMs;
-    stepMet += slowest < kStepTargetMs;
+    firstMet += first <= kStepTargetMs;
+    stepMet += slowest <= kStepTargetMs;
     replayFailures += bad;
+    unneededSteps += unneeded;
     deepestOfAll = std::max(deepestOfAll, deepest);
     worstWhole = std::max(worstWhole, whole);
+    worstFirst = std::max(worstFirst, first);
     worstStep = std::max(worstStep, slowest);
-    std::printf("%3zu  %-6s  %5d %6zu %7d %7d  %8.2f s (%6.2f s)  %-6s    %8.3f s  %-6s         %s\n", i + 1,
+    std::printf("%3zu  %-6s  %5d %6zu %7d %7d  %6.2f s (%5.2f s)  %-6s  %6.3f s %-6s  %6.3f s %-6s  %-6s %s\n", i + 1,
                 solved ? "solved" : "STUCK", steps, nestedSteps.size(), deepest, longest, whole / 1000, wall / 1000,
-                whole < kWholeTargetMs ? "met" : "MISSED", slowest / 1000, slowest < kStepTargetMs ? "met" : "MISSED",
-                bad ? "FAILED" : "ok");
+                whole <= kWholeTargetMs ? "met" : "MISSED", first / 1000, first <= kStepTargetMs ? "met" : "MISSED",
+                slowest / 1000, slowest <= kStepTargetMs ? "met" : "MISSED", bad ? "FAILED" : "ok",
+                unneeded ? "FAILED" : "ok");
     std::fflush(stdout);
   }
-  std::printf("\nsolved %d of %zu, deepest nesting %d, chain steps that failed their replay %d\n", solvedCount, all.size(),
-              deepestOfAll, replayFailures);
-  std::printf("whole path: worst %.2f s, target < 10 s %s (%d of %zu)\n", worstWhole / 1000,
-              wholeMet == static_cast<int>(all.size()) ? "met" : "MISSED", wholeMet, all.size());
-  std::printf("one step:   worst %.3f s, target < 2 s %s (%d of %zu puzzles)\n", worstStep / 1000,
-              stepMet == static_cast<int>(all.size()) ? "met" : "MISSED", stepMet, all.size());
+  const int n = static_cast<int>(all.size());
+  std::printf("\nsolved %d of %d, deepest nesting %d, chain steps that failed their replay %d, that could leave a link"
+              " out %d\n", solvedCount, n, deepestOfAll, replayFailures, unneededSteps);
+  std::printf("whole path: worst %.2f s, target 1 s %s (%d of %d)\n", worstWhole / 1000,
+              wholeMet == n ? "met" : "MISSED", wholeMet, n);
+  std::printf("first step: worst %.3f s, target 0.1 s %s (%d of %d)\n", worstFirst / 1000,
+              firstMet == n ? "met" : "MISSED", firstMet, n);
+  std::printf("any step:   worst %.3f s, target 0.1 s %s (%d of %d puzzles)\n", worstStep / 1000,
+              stepMet == n ? "met" : "MISSED", stepMet, n);
   return 0;
 }

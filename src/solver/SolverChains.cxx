@@ -103,7 +103,7 @@ struct ChainSearch {
           record(n, k + 1, std::move(conclusion));
           return;
         }
-        if (k + 3 >= bestNodes) continue;
+        if (k + 3 >= reach()) continue;
         if (mode.cellWeak)
           for (unsigned m = s.p.cand[c] & ~(1u << d); m; m &= m - 1) {
             const int e = lowestBit(m);
@@ -111,7 +111,7 @@ struct ChainSearch {
           }
         (allowed[d] & kTables.peerSet[c]).minus(seen[0][d]).forEach([&](int q) { visit(n, q, d, false); });
       } else {
-        if (k + 2 >= bestNodes) continue;
+        if (k + 2 >= reach()) continue;
         if (mode.cellStrong && bitCount(s.p.cand[c]) == 2) {
           const int e = lowestBit(s.p.cand[c] & ~(1u << d));
           if (allowed[e].has(c)) visit(n, c, e, true);
@@ -129,8 +129,12 @@ struct ChainSearch {
     }
   }
 
+  // The nodes a chain may have to be of use: fewer than the best so far, or as many when the
+  // best only removes candidates and a chain of that length would place a value.
+  int reach() const { return bestNodes + (!bestChain.empty() && !bestConclusion.place ? 1 : 0); }
+
   void record(int end, int nodes, Conclusion&& conclusion) {
-    if (nodes >= bestNodes) return;
+    if (nodes >= reach() || (nodes == bestNodes && !conclusion.place)) return;
     bestNodes = nodes;
     bestChain.clear();
     for (int n = end; n >= 0; n = parent[n]) bestChain.push_back(n);

@@ -74,6 +74,12 @@ struct Found {
   int unit = -1;
 };
 
+// Whether a conclusion of `weight` beats `best`: it is lighter, or as light and places a value
+// where the best only removes a candidate.
+bool beats(int weight, bool places, const Found& best) {
+  return weight < best.weight || (weight == best.weight && places && !best.targetOn);
+}
+
 // What every branch in `slots` agrees on, if it beats `best`.
 void agree(const ForcingResults& r, const int* slots, int n, Kind kind, Found& best, const Found& shape) {
   CellSet on[10], off[10];
@@ -90,7 +96,7 @@ void agree(const ForcingResults& r, const int* slots, int n, Kind kind, Found& b
       (side ? on[d] : off[d]).forEach([&](int q) {
         int w = 0;
         for (int i = 0; i < n; ++i) w += r.branches[slots[i]].weight[candOf(q, d)];
-        if (w >= best.weight) return;
+        if (!beats(w, side == 1, best)) return;
         best = shape;
         best.kind = kind;
         best.weight = w;
@@ -103,7 +109,7 @@ void contradictions(const ForcingResults& r, Found& best) {
   for (int on = 1; on >= 0; --on)
     for (int c = 0; c < kCandidates; ++c) {
       const int i = r.slot[on][c];
-      if (i < 0 || r.branches[i].ok || r.branches[i].contradictionWeight >= best.weight) continue;
+      if (i < 0 || r.branches[i].ok || !beats(r.branches[i].contradictionWeight, on == 0, best)) continue;
       best = Found();
       best.weight = r.branches[i].contradictionWeight;
       best.assumptions[0] = best.target = c;

@@ -68,8 +68,9 @@ bool findNested(const FinderArgs& a, Step& out, int level, Technique t) {
   for (std::size_t i = 0; i < hits.size() && i < kRecorded; ++i) {
     Branch b;
     if (!recordContradiction(a.s.p, hits[i].assumption, level, b, a.options.stop)) continue;
+    // Of two as short, the one that places a value: an assumption taken as false.
     const int links = linkCount(b);
-    if (links < bestLinks) {
+    if (links < bestLinks || (links == bestLinks && best.assumption.on && !b.assumption.on)) {
       bestLinks = links;
       best = std::move(b);
     }

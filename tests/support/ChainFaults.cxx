@@ -76,3 +76,39 @@ std::string chainFaults(const solver::Position& p, const solver::Step& step) {
 }
 
 }  // namespace testsupport
+
+namespace testsupport {
+namespace {
+
+std::string nodeName(const solver::Node& n) {
+  return solver::cellName(n.cell) + (n.on ? "=" : "<>") + std::to_string(n.digit);
+}
+
+// Takes each link of `branch` (and of its nested branches) out in turn, and names those
+// without which `step` still passes chainFaults. `branch` is a part of `step`, changed and
+// put back.
+void tryWithout(const solver::Position& p, solver::Step& step, solver::Branch& branch, const std::string& where,
+                std::string& unneeded) {
+  for (std::size_t i = 0; i < branch.links.size(); ++i) {
+    const solver::Link taken = branch.links[i];
+    branch.links.erase(branch.links.begin() + static_cast<std::ptrdiff_t>(i));
+    const bool stillHolds = chainFaults(p, step).empty();
+    branch.links.insert(branch.links.begin() + static_cast<std::ptrdiff_t>(i), taken);
+    const std::string here = where + " link " + std::to_string(i + 1);
+    if (stillHolds) unneeded += " " + here + " (" + nodeName(taken.to) + ")";
+  }
+  for (std::size_t i = 0; i < branch.nested.size(); ++i)
+    tryWithout(p, step, branch.nested[i], where + " nested " + std::to_string(i), unneeded);
+}
+
+}  // namespace
+
+std::string unneededLinks(const solver::Position& p, const solver::Step& step) {
+  solver::Step copy = step;
+  std::string unneeded;
+  for (std::size_t i = 0; i < copy.branches.size(); ++i)
+    tryWithout(p, copy, copy.branches[i], "branch " + std::to_string(i), unneeded);
+  return unneeded;
+}
+
+}  // namespace testsupport

@@ -1,5 +1,5 @@
 // Nested forcing chains: the replay of a branch, and the tests' check built on it, accept
-// sound links and turn away broken ones; the contradiction stated is the shortest found; one
+// sound links and turn away broken ones, and a link a chain could do without is named; the contradiction stated is the shortest found; one
 // of the hardest puzzles is solved to the end with every chain replaying and every conclusion
 // true; the search gives way when asked to stop.
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ using testsupport::off;
 using testsupport::on;
 using testsupport::triangle;
 
-constexpr int kRow1 = 0, kColumn1 = 9;
+constexpr int kRow1 = 0, kColumn1 = 9, kBox1 = 18;
 
 // An empty board whose first three cells of row 1 have 1 and 2 left (`middle` for r1c2).
 solver::Position threeCells(unsigned middle = (1u << 1) | (1u << 2)) {
@@ -181,6 +181,7 @@ TEST(NestedChains, FinishTheHardestPuzzlesWithChainsThatReplay) {
     for (const solver::StepCandidate& v : step->removed) EXPECT_NE(count.solution[v.cell / 9][v.cell % 9], v.digit);
     SCOPED_TRACE(solver::describe(*step));
     EXPECT_EQ(testsupport::chainFaults(p, *step), "");
+    EXPECT_EQ(testsupport::unneededLinks(p, *step), "");
     if (step->technique == solver::Technique::NestedForcingChain) {
       ++nestedSteps;
       EXPECT_GE(step->score, 95);
@@ -225,6 +226,50 @@ TEST(NestedChains, TheCheckerTurnsAwayAFalseDeadEnd) {
     step.removed = {{cellAt(1, 1), 1}};
     step.branches = {c.branch};
     EXPECT_EQ(testsupport::chainFaults(threeCells(), step), c.faults);
+  }
+}
+
+// The check that a chain states only what its conclusion rests on: with any one link left
+// out, the step must no longer replay. It names a link the chain could do without, in the
+// main branch or in a nested one, and nothing in a chain without such a link.
+TEST(NestedChains, TheCheckerNamesALinkTheChainCouldDoWithout) {
+  // r1c1=1 also takes 1 from r2c2, which nothing after it reads.
+  const Link aside = link(on(1, 1, 1), off(2, 2, 1), LinkKind::UnitWeak, kBox1);
+  // From an unrelated assumption: the triangle rules r1c1=1 out, and the three cells of row 1
+  // cannot share 1 and 2.
+  Branch nested;
+  nested.assumption = on(5, 5, 9);
+  nested.nested = {triangle()};
+  nested.links = {link(on(5, 5, 9), off(1, 1, 1), LinkKind::Nested, 0, 0),
+                  link(off(1, 1, 1), on(1, 1, 2), LinkKind::CellStrong),
+                  link(on(1, 1, 2), off(1, 3, 2), LinkKind::UnitWeak, kRow1),
+                  link(off(1, 3, 2), on(1, 3, 1), LinkKind::CellStrong),
+                  link(on(1, 3, 1), off(1, 2, 1), LinkKind::UnitWeak, kRow1),
+                  link(off(1, 2, 1), on(1, 2, 2), LinkKind::CellStrong),
+                  link(on(1, 2, 2), off(1, 1, 2), LinkKind::UnitWeak, kRow1)};
+  nested.end = BranchEnd::BothWays;
+  nested.contradiction = off(1, 1, 2);
+  Branch asideInMain = triangle(), asideInNested = nested;
+  asideInMain.links.insert(asideInMain.links.begin() + 1, aside);
+  asideInNested.nested[0].links.insert(asideInNested.nested[0].links.begin() + 3, aside);
+  const struct {
+    const char* what;
+    Branch branch;
+    const char* unneeded;
+  } cases[] = {
+      {"the triangle", triangle(), ""},
+      {"a link aside in the triangle", asideInMain, " branch 0 link 2 (r2c2<>1)"},
+      {"a nested triangle", nested, ""},
+      {"a link aside in the nested triangle", asideInNested, " branch 0 nested 0 link 4 (r2c2<>1)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    solver::Step step;
+    step.technique = solver::Technique::NestedForcingChain;
+    step.removed = {{c.branch.assumption.cell, c.branch.assumption.digit}};
+    step.branches = {c.branch};
+    ASSERT_EQ(testsupport::chainFaults(threeCells(), step), "");
+    EXPECT_EQ(testsupport::unneededLinks(threeCells(), step), c.unneeded);
   }
 }
 

@@ -30,6 +30,7 @@ struct Rated {
   int score = 0;
   std::vector<std::string> unsound;     // steps that contradict the solution
   std::vector<std::string> unreplayed;  // steps whose chains do not hold, or do not conclude
+  std::vector<std::string> padded;      // steps whose chains hold with a link left out
   int chains = 0;                       // steps that state chains
 };
 
@@ -58,6 +59,8 @@ const std::vector<Rated>& ratedResults() {
         r.chains += !step->branches.empty();
         const std::string faults = testsupport::chainFaults(p, *step);
         if (!faults.empty()) r.unreplayed.push_back(faults + " | " + solver::describe(*step));
+        const std::string unneeded = faults.empty() ? testsupport::unneededLinks(p, *step) : "";
+        if (!unneeded.empty()) r.padded.push_back(unneeded + " | " + solver::describe(*step));
         r.score = std::max(r.score, step->score);
         solver::applyStep(p, *step);
       }
@@ -136,12 +139,14 @@ TEST(SolverData, EveryStepOnTheRatedPuzzlesAgreesWithTheSolution) {
 }
 
 // What every chain states holds: replayed link by link from the position the step was found
-// on, not checked against the solution.
+// on, not checked against the solution. And it states nothing more: with any one of its links
+// left out, it no longer replays to its conclusion.
 TEST(SolverData, EveryChainOnTheRatedPuzzlesReplaysAndConcludes) {
   int chains = 0;
   for (const Rated& r : ratedResults()) {
     chains += r.chains;
     for (const std::string& step : r.unreplayed) ADD_FAILURE() << r.puzzle << ": " << step;
+    for (const std::string& step : r.padded) ADD_FAILURE() << r.puzzle << ": could do without" << step;
   }
   EXPECT_GT(chains, 1000);
 }
