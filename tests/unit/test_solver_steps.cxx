@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -642,6 +643,50 @@ TEST(SolverSteps, EachTechniqueIsTheSimplestStepOfItsPosition) {
   // contradictions of a position they state, and so their score, may change with a symmetry.
   covered[static_cast<int>(T::NestedForcingChain)] = true;
   for (int t = 0; t < solver::kTechniqueCount; ++t) EXPECT_TRUE(covered[t]) << solver::kTechniqueTable[t].name;
+}
+
+// Of two forcing-chain conclusions resting on as few links, the one that places a value is
+// the step, not the one that only takes a candidate out. Two positions met on the rated
+// puzzles where such a tie decides, each asked of its technique alone.
+TEST(SolverSteps, OfTwoChainsAsShortTheOneThatPlacesAValue) {
+  const struct {
+    T technique;
+    const char* grid;
+    const char* conclusions;
+  } cases[] = {
+      {T::UnitForcingChain, R"(.13 9 5 7 4 6 .38 2 .138
+        .147 2 .467 .39 8 .39 .17 5 .167
+        .37 .67 8 1 5 2 4 .367 9
+        8 3 2 5 6 .17 .17 9 4
+        6 .47 .79 .349 .17 .389 5 .1378 2
+        .4579 .457 1 .349 2 .389 6 .378 .378
+        2 .1478 .347 6 9 .147 .38 .13478 5
+        .49 .1467 .34679 8 .17 5 2 .13467 .367
+        .457 .145678 .467 2 3 .147 9 .14678 .1678)",
+       "r5c3=9"},
+      {T::DynamicForcingChain, R"(6 .35 1 9 .347 8 .47 .57 2
+        9 .35 2 .347 1 .347 6 .578 .4578
+        8 7 4 2 6 5 1 9 3
+        .245 .248 9 6 .347 1 .2378 .23578 .578
+        .25 1 .568 .378 9 .237 .238 4 .5678
+        3 .2468 7 .48 5 .24 9 .268 1
+        .247 9 .68 5 .347 .3467 .247 1 .4678
+        .457 .468 .56 1 2 9 .3478 .3678 .4678
+        1 .246 3 .47 8 .467 5 .267 9)",
+       "r7c3=8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.conclusions);
+    solver::Position p;
+    ASSERT_TRUE(solver::positionFromCandidateText(c.grid, p));
+    solver::SolverOptions alone;
+    alone.unique = true;
+    alone.disabled = ~(std::uint64_t{1} << static_cast<int>(c.technique));
+    const std::optional<solver::Step> step = solver::nextStep(p, alone);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->technique, c.technique);
+    EXPECT_EQ(solver::conclusionText(*step), c.conclusions);
+  }
 }
 
 }  // namespace
