@@ -24,10 +24,6 @@ struct State {
 // Nested branches may nest this deep at most: the replay of a malformed tree ends.
 constexpr int kDeepest = 16;
 
-std::string shortNode(const Node& n) {
-  return cellName(n.cell) + (n.on ? "=" : "<>") + std::to_string(n.digit);
-}
-
 bool fail(std::string* why, const std::string& text) {
   if (why) *why = text;
   return false;
@@ -85,7 +81,7 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
   if (depth > kDeepest) return fail(why, "nested branches nest too deep");
   const Node& a = b.assumption;
   if (!valid(a)) return fail(why, "the assumption is no candidate");
-  if (st.at(a) != kOpen) return fail(why, "the assumption " + shortNode(a) + " is not an open candidate");
+  if (st.at(a) != kOpen) return fail(why, "the assumption " + shortNodeText(a) + " is not an open candidate");
   bool derived[kCells][10][2] = {};
   st.at(a) = a.on ? kOn : kOff;
   derived[a.cell][a.digit][a.on] = true;
@@ -93,8 +89,8 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
   for (std::size_t i = 0; i < b.links.size(); ++i) {
     const Link& l = b.links[i];
     const std::string where = "link " + std::to_string(i + 1) + " (" +
-                              (valid(l.from) ? shortNode(l.from) : "?") + " to " +
-                              (valid(l.to) ? shortNode(l.to) : "?") + "): ";
+                              (valid(l.from) ? shortNodeText(l.from) : "?") + " to " +
+                              (valid(l.to) ? shortNodeText(l.to) : "?") + "): ";
     if (!valid(l.from) || !valid(l.to)) return fail(why, where + "a node is no candidate");
     if (clash) return fail(why, where + "it comes after the contradiction");
     if (!derived[l.from.cell][l.from.digit][l.from.on])
@@ -106,8 +102,8 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
         return fail(why, where + "it names no nested branch");
       const Branch& n = b.nested[l.nested];
       if (n.assumption != Node{l.to.cell, l.to.digit, true})
-        return fail(why, where + "its nested branch assumes " + shortNode(n.assumption) + ", not " +
-                             shortNode(opposite(l.to)));
+        return fail(why, where + "its nested branch assumes " + shortNodeText(n.assumption) + ", not " +
+                             shortNodeText(opposite(l.to)));
       if (n.end == BranchEnd::Open) return fail(why, where + "its nested branch ends in no contradiction");
       std::string inner;
       if (!replay(st, n, &inner, depth + 1)) return fail(why, where + "its nested branch: " + inner);
@@ -127,7 +123,7 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
     case BranchEnd::Open:
       return true;
     case BranchEnd::BothWays:
-      if (!clash) return fail(why, "the branch ends on " + (valid(b.contradiction) ? shortNode(b.contradiction) : "?") +
+      if (!clash) return fail(why, "the branch ends on " + (valid(b.contradiction) ? shortNodeText(b.contradiction) : "?") +
                                        ", but its last link does not lead there against an earlier one");
       return true;
     case BranchEnd::NoCandidate:
@@ -156,5 +152,7 @@ bool replayBranch(const Position& p, const Branch& b, std::string* why) {
       st.s[c][d] = p.value[c] ? (p.value[c] == d ? kOn : kOff) : (d && (p.cand[c] & (1u << d))) ? kOpen : kOff;
   return replay(st, b, why, 0);
 }
+
+std::string shortNodeText(const Node& n) { return cellName(n.cell) + (n.on ? "=" : "<>") + std::to_string(n.digit); }
 
 }  // namespace solver

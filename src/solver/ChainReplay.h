@@ -23,4 +23,7 @@ namespace solver {
 // a digit without a place in a unit that lacks it). On false, `why` says where and why.
 bool replayBranch(const Position& p, const Branch& b, std::string* why = nullptr);
 
+// A candidate as the replay names it: "r1c2=5" taken as true, "r1c2<>5" as false.
+std::string shortNodeText(const Node& n);
+
 }  // namespace solver

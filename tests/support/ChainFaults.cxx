@@ -75,14 +75,7 @@ std::string chainFaults(const solver::Position& p, const solver::Step& step) {
   return faults;
 }
 
-}  // namespace testsupport
-
-namespace testsupport {
 namespace {
-
-std::string nodeName(const solver::Node& n) {
-  return solver::cellName(n.cell) + (n.on ? "=" : "<>") + std::to_string(n.digit);
-}
 
 // Takes each link of `branch` (and of its nested branches) out in turn, and names those
 // without which `step` still passes chainFaults. `branch` is a part of `step`, changed and
@@ -95,7 +88,7 @@ void tryWithout(const solver::Position& p, solver::Step& step, solver::Branch& b
     const bool stillHolds = chainFaults(p, step).empty();
     branch.links.insert(branch.links.begin() + static_cast<std::ptrdiff_t>(i), taken);
     const std::string here = where + " link " + std::to_string(i + 1);
-    if (stillHolds) unneeded += " " + here + " (" + nodeName(taken.to) + ")";
+    if (stillHolds) unneeded += " " + here + " (" + solver::shortNodeText(taken.to) + ")";
   }
   for (std::size_t i = 0; i < branch.nested.size(); ++i)
     tryWithout(p, step, branch.nested[i], where + " nested " + std::to_string(i), unneeded);
