@@ -285,6 +285,7 @@ class Recorder {
       for (int d = 1; d <= 9; ++d)
         if (f.status[slot(c, d)] == kOpen) b.open[d].add(c);
     }
+    b.touchAll();
     return b;
   }
 
@@ -308,7 +309,8 @@ class Recorder {
   // at once is taken first, else the one with the shortest nested branch. False when there is
   // none, or when stopped.
   bool nestedLink(Frame& f, std::vector<int>& queue, int start, int level, std::vector<Ruled>& ruled) {
-    const Bits b = bitsOf(f);
+    Bits b = bitsOf(f);
+    settleIfClosed(b);
     // Once ruled out, always: the state only grows. The others are tried again.
     CellSet known[10];
     for (const Ruled& r : ruled) known[r.node.digit].add(r.node.cell);

@@ -16,8 +16,16 @@ Bits Bits::of(const Position& p) {
     for (int d = 1; d <= 9; ++d)
       if (p.cand[c] & (1u << d)) b.open[d].add(c);
   }
+  b.touchAll();
   return b;
 }
+
+namespace {
+// Exactly one cell in the set.
+inline bool single(const CellSet& s) {
+  return ((s.lo & (s.lo - 1)) | (s.hi & (s.hi - 1))) == 0 && ((s.lo == 0) != (s.hi == 0));
+}
+}  // namespace
 
 bool followSingles(Bits& b) {
   while (true) {
@@ -39,15 +47,17 @@ bool followSingles(Bits& b) {
         if (!ok) return false;
       }
     }
-    // Hidden singles: a digit with one place left in a unit that lacks it; none is a
-    // contradiction.
+    // Hidden singles, in the units that changed: a digit with one place left in a unit that
+    // lacks it; none is a contradiction.
     for (int d = 1; d <= 9; ++d) {
       const std::uint16_t bit = static_cast<std::uint16_t>(1u << d);
-      for (int u = 0; u < kUnits; ++u) {
+      while (b.dirty[d]) {
+        const int u = __builtin_ctz(b.dirty[d]);
+        b.dirty[d] &= b.dirty[d] - 1;
         if (b.held[u] & bit) continue;
         const CellSet places = b.open[d] & kTables.unitSet[u];
         if (places.empty()) return false;
-        if (places.count() == 1) {
+        if (single(places)) {
           if (!b.place(places.first(), d)) return false;
           any = true;
         }
@@ -55,6 +65,12 @@ bool followSingles(Bits& b) {
     }
     if (!any) return true;
   }
+}
+
+void settleIfClosed(Bits& b) {
+  Bits t = b;
+  if (followSingles(t) && t.filled == b.filled)
+    for (std::uint32_t& d : b.dirty) d = 0;
 }
 
 namespace {

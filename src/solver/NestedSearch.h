@@ -20,26 +20,63 @@ namespace solver::detail {
 
 inline constexpr CellSet kAllCells{~0ull, (1ull << (kCells - 64)) - 1};
 
+// Bit u for each of the three units of a cell.
+struct CellUnitMasks {
+  std::uint32_t of[kCells] = {};
+};
+constexpr CellUnitMasks makeCellUnitMasks() {
+  CellUnitMasks m;
+  for (int c = 0; c < kCells; ++c)
+    for (int k = 0; k < 3; ++k) m.of[c] |= 1u << kTables.cellUnits[c][k];
+  return m;
+}
+inline constexpr CellUnitMasks kCellUnits = makeCellUnitMasks();
+
 struct Bits {
   CellSet open[10];  // digit d: the cells where d is still a candidate
   CellSet on[10];    // digit d: the cells holding d, given or placed by the branch
   CellSet filled;    // cells holding a value
   std::uint16_t held[kUnits] = {};  // bit d: the unit holds d
+  // Digit d: bit u for each unit whose places of d changed since the singles last looked at
+  // it. A try starts from a state the singles have closed, so it looks only at the few units
+  // its own placements touched, not at all 243 pairs of unit and digit.
+  std::uint32_t dirty[10] = {};
 
   static Bits of(const Position& p);
 
   // Places `digit` in `cell`; false when it was no longer a candidate there.
   bool place(int cell, int digit) {
     if (!open[digit].has(cell)) return false;
-    for (int d = 1; d <= 9; ++d) open[d].remove(cell);
-    open[digit] = open[digit].minus(kTables.peerSet[cell]);
+    for (int d = 1; d <= 9; ++d)
+      if (d != digit && open[d].has(cell)) {
+        open[d].remove(cell);
+        dirty[d] |= kCellUnits.of[cell];
+      }
+    const CellSet lost = open[digit] & kTables.peerSet[cell];
+    open[digit] = open[digit].minus(lost);
+    open[digit].remove(cell);
+    std::uint32_t touched = 0;
+    lost.forEach([&](int q) { touched |= kCellUnits.of[q]; });
+    dirty[digit] |= touched;
     on[digit].add(cell);
     filled.add(cell);
     for (int k = 0; k < 3; ++k) held[kTables.cellUnits[cell][k]] |= static_cast<std::uint16_t>(1u << digit);
     return true;
   }
-  void drop(int cell, int digit) { open[digit].remove(cell); }
+  void drop(int cell, int digit) {
+    if (!open[digit].has(cell)) return;
+    open[digit].remove(cell);
+    dirty[digit] |= kCellUnits.of[cell];
+  }
+  // Every unit looked at again: for a state not built by place and drop alone.
+  void touchAll() {
+    for (std::uint32_t& d : dirty) d = (1u << kUnits) - 1;
+  }
 };
+
+// Marks every unit as looked at when the singles find nothing in the state, so that tries
+// made from copies of it look only at what they touch; a state they change stays as it is.
+void settleIfClosed(Bits& b);
 
 // Follows singles until nothing more follows; false on a contradiction (a cell without a
 // candidate, a digit without a place in a unit it lacks, a candidate placed that was gone).

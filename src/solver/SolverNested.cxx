@@ -28,7 +28,8 @@ struct Hit {
 // The contradictions of assumptions followed at `level` from the position, found by the fast
 // search. Empty when stopped.
 std::vector<Hit> contradictions(const Position& p, int level, const SolverOptions& options) {
-  const Bits root = Bits::of(p);
+  Bits root = Bits::of(p);
+  settleIfClosed(root);
   // What came out of an assumption that led nowhere cannot lead anywhere either: the whole of
   // what follows from it is part of what followed there.
   CellSet sparedOn[10], sparedOff[10];
