@@ -11,6 +11,7 @@
 #include "core/FastSolver.h"
 #include "solver/ChainRecord.h"
 #include "solver/ChainReplay.h"
+#include "solver/NestedSearch.h"
 #include "solver/Describe.h"
 #include "solver/Solver.h"
 #include "solver/SolverDetail.h"
@@ -325,6 +326,32 @@ TEST(NestedChains, TheStepIsTheShortestContradictionFound) {
     if (c.sentence) {
       EXPECT_EQ(solver::describe(*step), c.sentence);
     }
+  }
+}
+
+// The fast search's singles, from a state they have closed, look only at the units a try
+// touched: a candidate taken out, or a digit placed that takes it from its peers, leaves 1
+// one place in row 1, and the singles place it there.
+TEST(NestedChains, TheFastSinglesSeeWhatATryTouched) {
+  solver::Position p;
+  ASSERT_TRUE(solver::positionFromText(std::string(81, '.'), p));
+  for (int c = 2; c < 9; ++c) p.cand[c] = static_cast<solver::HintMask>(p.cand[c] & ~(1u << 1));  // 1: r1c1, r1c2
+  const struct {
+    const char* what;
+    bool place;
+    int cell, digit, placed;  // the try, and where 1 goes in row 1
+  } cases[] = {{"r1c2 loses 1", false, cellAt(1, 2), 1, cellAt(1, 1)},
+               {"r5c1 takes 1 from column 1", true, cellAt(5, 1), 1, cellAt(1, 2)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    solver::detail::Bits b = solver::detail::Bits::of(p);
+    solver::detail::settleIfClosed(b);
+    if (c.place)
+      b.place(c.cell, c.digit);
+    else
+      b.drop(c.cell, c.digit);
+    ASSERT_TRUE(solver::detail::followSingles(b));
+    EXPECT_TRUE(b.on[1].has(c.placed));
   }
 }
 
