@@ -39,10 +39,10 @@ struct Fact {
   int nested = -1;                       // into Recorder::store_
 };
 
-// A candidate a nested branch rules out, and how many links that branch had when recorded.
+// A candidate a nested branch rules out, and how far the fast search went to rule it out.
 struct Ruled {
   Node node;
-  int links = 0;
+  int cost = 0;
 };
 
 struct Ending {
@@ -277,9 +277,7 @@ class Recorder {
       for (int d = 1; d <= 9 && !value; ++d)
         if (f.status[slot(c, d)] == kOn) value = d;
       if (value) {
-        b.on[value].add(c);
-        b.filled.add(c);
-        for (int k = 0; k < 3; ++k) b.held[kTables.cellUnits[c][k]] |= static_cast<std::uint16_t>(1u << value);
+        b.fill(c, value);
         continue;
       }
       for (int d = 1; d <= 9; ++d)
@@ -306,8 +304,10 @@ class Recorder {
 
   // When the branch stalls: an open candidate whose nested branch (one level less) ends in a
   // contradiction is ruled out, and the branch goes on. Of those, one that ends the branch
-  // at once is taken first, else the one with the shortest nested branch. False when there is
-  // none, or when stopped.
+  // at once is taken first, else the one whose contradiction the fast search reached after
+  // the fewest cells filled. Recording every nested branch to measure it took a third of the
+  // time of a step; what it bought, more contradictions recorded for the step buy better.
+  // False when there is none, or when stopped.
   bool nestedLink(Frame& f, std::vector<int>& queue, int start, int level, std::vector<Ruled>& ruled) {
     Bits b = bitsOf(f);
     settleIfClosed(b);
@@ -327,13 +327,11 @@ class Recorder {
         }
         Ruled r;
         r.node = Node{u8(c), u8(d), true};
-        Branch unused;
-        std::vector<int> external;
-        r.links = recordNested(f, r.node, level - 1, unused, external);
-        if (r.links >= 0) ruled.push_back(r);
+        r.cost = t.filled.count() - b.filled.count();
+        ruled.push_back(r);
       }
     // Those still open, and of them the ones that end the outer branch by singles alone.
-    int chosen = -1, chosenLinks = 1 << 30;
+    int chosen = -1, chosenCost = 1 << 30;
     bool chosenEnds = false;
     for (std::size_t i = 0; i < ruled.size(); ++i) {
       const Node& x = ruled[i].node;
@@ -341,9 +339,9 @@ class Recorder {
       Bits t = b;
       t.drop(x.cell, x.digit);
       const bool ends = !followSingles(t);
-      if ((ends && !chosenEnds) || (ends == chosenEnds && ruled[i].links < chosenLinks)) {
+      if ((ends && !chosenEnds) || (ends == chosenEnds && ruled[i].cost < chosenCost)) {
         chosen = static_cast<int>(i);
-        chosenLinks = ruled[i].links;
+        chosenCost = ruled[i].cost;
         chosenEnds = ends;
       }
     }

@@ -8,9 +8,7 @@ Bits Bits::of(const Position& p) {
   Bits b;
   for (int c = 0; c < kCells; ++c) {
     if (p.value[c]) {
-      b.on[p.value[c]].add(c);
-      b.filled.add(c);
-      for (int k = 0; k < 3; ++k) b.held[kTables.cellUnits[c][k]] |= static_cast<std::uint16_t>(1u << p.value[c]);
+      b.fill(c, p.value[c]);
       continue;
     }
     for (int d = 1; d <= 9; ++d)
@@ -50,11 +48,9 @@ bool followSingles(Bits& b) {
     // Hidden singles, in the units that changed: a digit with one place left in a unit that
     // lacks it; none is a contradiction.
     for (int d = 1; d <= 9; ++d) {
-      const std::uint16_t bit = static_cast<std::uint16_t>(1u << d);
-      while (b.dirty[d]) {
-        const int u = __builtin_ctz(b.dirty[d]);
-        b.dirty[d] &= b.dirty[d] - 1;
-        if (b.held[u] & bit) continue;
+      while (std::uint32_t pending = b.dirty[d] & ~b.held[d]) {
+        const int u = __builtin_ctz(pending);
+        b.dirty[d] = pending & (pending - 1);
         const CellSet places = b.open[d] & kTables.unitSet[u];
         if (places.empty()) return false;
         if (single(places)) {
@@ -105,6 +101,37 @@ bool leadsToContradiction(Bits& b, int level, const std::atomic<bool>* stop, int
     }
     if (!changed) return false;
   }
+}
+
+std::vector<NestedHit> nestedContradictions(const Position& p, int level, const std::atomic<bool>* stop) {
+  Bits root = Bits::of(p);
+  settleIfClosed(root);
+  // What came out of an assumption that led nowhere cannot lead anywhere either: the whole of
+  // what follows from it is part of what followed there.
+  CellSet sparedOn[10], sparedOff[10];
+  std::vector<NestedHit> hits;
+  for (int on = 1; on >= 0; --on)
+    for (int d = 1; d <= 9; ++d)
+      for (int c = 0; c < kCells; ++c) {
+        if (!root.open[d].has(c) || (on ? sparedOn : sparedOff)[d].has(c)) continue;
+        if (stopped(stop)) return hits;
+        Bits t = root;
+        if (on)
+          t.place(c, d);
+        else
+          t.drop(c, d);
+        NestedHit hit;
+        hit.assumption = Node{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d), on == 1};
+        if (leadsToContradiction(t, level, stop, &hit.drops)) {
+          hits.push_back(hit);
+          continue;
+        }
+        for (int e = 1; e <= 9; ++e) {
+          sparedOn[e] |= t.on[e] & root.open[e];
+          sparedOff[e] |= root.open[e].minus(t.open[e]).minus(t.on[e]);
+        }
+      }
+  return hits;
 }
 
 }  // namespace solver::detail

@@ -12,6 +12,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
+
+#include "solver/Chain.h"
 
 #include "solver/CellSet.h"
 #include "solver/Position.h"
@@ -36,7 +39,7 @@ struct Bits {
   CellSet open[10];  // digit d: the cells where d is still a candidate
   CellSet on[10];    // digit d: the cells holding d, given or placed by the branch
   CellSet filled;    // cells holding a value
-  std::uint16_t held[kUnits] = {};  // bit d: the unit holds d
+  std::uint32_t held[10] = {};      // digit d: bit u for each unit that holds d
   // Digit d: bit u for each unit whose places of d changed since the singles last looked at
   // it. A try starts from a state the singles have closed, so it looks only at the few units
   // its own placements touched, not at all 243 pairs of unit and digit.
@@ -58,10 +61,14 @@ struct Bits {
     std::uint32_t touched = 0;
     lost.forEach([&](int q) { touched |= kCellUnits.of[q]; });
     dirty[digit] |= touched;
+    fill(cell, digit);
+    return true;
+  }
+  // `cell` holds `digit`, its candidates aside.
+  void fill(int cell, int digit) {
     on[digit].add(cell);
     filled.add(cell);
-    for (int k = 0; k < 3; ++k) held[kTables.cellUnits[cell][k]] |= static_cast<std::uint16_t>(1u << digit);
-    return true;
+    held[digit] |= kCellUnits.of[cell];
   }
   void drop(int cell, int digit) {
     if (!open[digit].has(cell)) return;
@@ -88,5 +95,16 @@ bool followSingles(Bits& b);
 // `drops` (when given) counts the candidates nested branches ruled out on the way, at this
 // level only: a rough measure of how long the chain is.
 bool leadsToContradiction(Bits& b, int level, const std::atomic<bool>* stop, int* drops = nullptr);
+
+// An assumption that leads to a contradiction, and the candidates nested branches ruled out
+// on the way (its `drops`).
+struct NestedHit {
+  Node assumption;
+  int drops = 0;
+};
+// Every candidate of the position assumed true, then every one assumed false, each followed at
+// `level`: those that lead to a contradiction, in that order. Empty or partial once `stop` is
+// set.
+std::vector<NestedHit> nestedContradictions(const Position& p, int level, const std::atomic<bool>* stop);
 
 }  // namespace solver::detail

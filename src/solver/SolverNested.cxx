@@ -17,53 +17,15 @@ namespace {
 
 // How many contradictions get their chains recorded, those that ruled out the fewest
 // candidates on the way first; the one with the fewest links is the step. Recording one
-// costs about what the search spends on fifty assumptions.
-constexpr std::size_t kRecorded = 8;
-
-struct Hit {
-  Node assumption;
-  int drops = 0;
-};
-
-// The contradictions of assumptions followed at `level` from the position, found by the fast
-// search. Empty when stopped.
-std::vector<Hit> contradictions(const Position& p, int level, const SolverOptions& options) {
-  Bits root = Bits::of(p);
-  settleIfClosed(root);
-  // What came out of an assumption that led nowhere cannot lead anywhere either: the whole of
-  // what follows from it is part of what followed there.
-  CellSet sparedOn[10], sparedOff[10];
-  std::vector<Hit> hits;
-  for (int on = 1; on >= 0; --on)
-    for (int d = 1; d <= 9; ++d)
-      for (int c = 0; c < kCells; ++c) {
-        if (!root.open[d].has(c) || (on ? sparedOn : sparedOff)[d].has(c)) continue;
-        if (stopped(options)) return {};
-        Bits t = root;
-        if (on)
-          t.place(c, d);
-        else
-          t.drop(c, d);
-        Hit hit;
-        hit.assumption = Node{u8(c), u8(d), on == 1};
-        if (leadsToContradiction(t, level, options.stop, &hit.drops)) {
-          hits.push_back(hit);
-          continue;
-        }
-        for (int e = 1; e <= 9; ++e) {
-          sparedOn[e] |= t.on[e] & root.open[e];
-          sparedOff[e] |= root.open[e].minus(t.open[e]).minus(t.on[e]);
-        }
-      }
-  if (stopped(options)) return {};
-  return hits;
-}
+// costs about what the search spends on twenty-five assumptions.
+constexpr std::size_t kRecorded = 16;
 
 bool findNested(const FinderArgs& a, Step& out, int level, Technique t) {
   const int base = techniqueInfo(t).score;
   if (base >= a.bound) return false;
-  std::vector<Hit> hits = contradictions(a.s.p, level, a.options);
-  std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.drops < y.drops; });
+  std::vector<NestedHit> hits = nestedContradictions(a.s.p, level, a.options.stop);
+  if (stopped(a.options)) return false;
+  std::stable_sort(hits.begin(), hits.end(), [](const NestedHit& x, const NestedHit& y) { return x.drops < y.drops; });
   Branch best;
   int bestLinks = 1 << 30;
   for (std::size_t i = 0; i < hits.size() && i < kRecorded; ++i) {
