@@ -2,9 +2,12 @@
 // assumption (a candidate taken as true or false), link by link, each link resting on the
 // position and on the links before it in the same branch. A strong link is a cell or a unit
 // with exactly two places left for the candidate at that point of the branch; a weak link
-// joins candidates of one cell or one unit. A link may also rest on a branch of its own, a
-// nested chain: assuming its candidate true leads, from the branch so far, to a
-// contradiction, so it is false.
+// joins candidates of one cell or one unit. A candidate the branch takes as true takes the
+// other candidates of its cell and its digit from its peers without a link of its own, as a
+// value on the board does; a single is the one candidate a cell has left, or the one place a
+// digit has left in a unit, once that is so. A link may also rest on a branch of its own, a
+// nested chain: assuming the opposite of its end leads, from the branch so far, to a
+// contradiction.
 #pragma once
 
 #include <cstdint>
@@ -28,19 +31,23 @@ enum class LinkKind : std::uint8_t {
   CellStrong,  // from is off: its cell has two candidates left, so the other one is on
   UnitStrong,  // from is off: its digit has two places left in `unit`, so the other is on
   Nested,      // to is off: assuming it on, the branch `nested` ends in a contradiction
+  CellSingle,  // to is on: the last candidate left in its cell, once `from` holds
+  UnitSingle,  // to is on: the last place of its digit left in `unit`, once `from` holds
 };
 
 struct Link {
   Node from, to;
   LinkKind kind = LinkKind::CellWeak;
-  std::uint8_t unit = 0;  // UnitWeak, UnitStrong: 0..26 (rows, columns, boxes)
+  std::uint8_t unit = 0;  // UnitWeak, UnitStrong, UnitSingle: 0..26 (rows, columns, boxes)
   int nested = -1;        // Nested: index into the branch's `nested`
 };
 
 // How a branch ends.
 enum class BranchEnd : std::uint8_t {
   Open,         // it ends where its last link leads (a conclusion the step draws)
-  BothWays,     // a candidate came out both on and off: `contradiction` is the second link's `to`
+  // A candidate came out both on and off: `contradiction` is the last link's `to` (a true end
+  // the branch had taken out before, or a false one it had made true).
+  BothWays,
   NoCandidate,  // a cell has no candidate left: `cell`
   NoPlace,      // a digit has no place left in a unit: `digit`, `unit`
 };

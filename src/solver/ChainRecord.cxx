@@ -92,8 +92,13 @@ class Recorder {
   void aimAt(const Node& target) { target_ = target; }
 
   // The branch from `start` with only the facts `end` rests on; facts of outer branches it
-  // rests on go to `external`. Moves the nested branches it keeps out of store_.
-  void prune(int start, const Ending& end, Branch& out, std::vector<int>& external) {
+  // rests on go to `external`. Moves the nested branches it keeps out of store_. A candidate a
+  // true one takes from its cell or its peers needs no link of its own (the reader sees it
+  // go as a value takes it): what rests on it rests on that true candidate, and a strong link
+  // becomes the single it is once every other candidate is gone. The conclusion of an open
+  // branch is stated whatever it is. Returns the implications the branch rests on, those of
+  // its nested branches counted: what the step's length is scored by.
+  int prune(int start, const Ending& end, Branch& out, std::vector<int>& external) {
     const int count = static_cast<int>(facts_.size()) - start;
     std::vector<char> need(count, 0);
     std::vector<int> stack(end.parents);
@@ -112,16 +117,39 @@ class Recorder {
       stack.insert(stack.end(), parents_.begin() + fact.parentsBegin, parents_.begin() + fact.parentsEnd);
       stack.push_back(fact.from);
     }
+    auto weak = [&](int id) {
+      const Fact& f = facts_[id];
+      return f.from >= 0 && (f.kind == LinkKind::CellWeak || f.kind == LinkKind::UnitWeak);
+    };
+    auto source = [&](int id) {
+      while (id >= 0 && weak(id)) id = facts_[id].from;
+      return id;
+    };
+    const int stated = end.end == BranchEnd::Open ? end.parents.front() : -1;
     out = Branch();
     out.assumption = facts_[start].node;
+    int implications = 0;
     for (int i = 1; i < count; ++i) {
       if (!need[i]) continue;
-      const Fact& fact = facts_[start + i];
+      const int id = start + i;
+      const Fact& fact = facts_[id];
+      ++implications;
+      if (fact.nested >= 0) implications += storeImplications_[fact.nested];
+      if (weak(id) && id != stated) continue;
       Link link;
-      link.from = facts_[fact.from].node;
       link.to = fact.node;
-      link.kind = fact.kind;
       link.unit = fact.unit;
+      switch (fact.kind) {
+        case LinkKind::CellStrong:
+          link.kind = LinkKind::CellSingle;
+          break;
+        case LinkKind::UnitStrong:
+          link.kind = LinkKind::UnitSingle;
+          break;
+        default:
+          link.kind = fact.kind;
+      }
+      link.from = facts_[weak(id) ? fact.from : source(fact.from)].node;
       if (fact.nested >= 0) {
         out.nested.push_back(std::move(store_[fact.nested]));
         link.nested = static_cast<int>(out.nested.size()) - 1;
@@ -130,9 +158,17 @@ class Recorder {
     }
     out.end = end.end;
     out.contradiction = end.contradiction;
+    if (end.end == BranchEnd::BothWays) {
+      // The two facts that disagree, the later first. When the later is a candidate a true one
+      // takes, the reader meets the disagreement at whichever of that true candidate and the
+      // earlier fact comes second: the one it took is no longer open there.
+      const int later = end.parents[0], earlier = end.parents[1];
+      if (weak(later)) out.contradiction = facts_[std::max(source(later), earlier)].node;
+    }
     out.cell = u8(end.cell);
     out.unit = u8(end.unit);
     out.digit = u8(end.digit);
+    return implications;
   }
 
   Frame root;
@@ -146,6 +182,7 @@ class Recorder {
     facts_.resize(m.facts);
     parents_.resize(m.parents);
     store_.resize(m.store);
+    storeImplications_.resize(m.store);
   }
 
   int addFact(const Node& n, LinkKind kind, int from, int unit, const int* parents, int count, int nested) {
@@ -287,19 +324,16 @@ class Recorder {
     return b;
   }
 
-  // The links of the nested branch that rules `x` out from `f` (one level less), with the
-  // branch and the outer facts it rests on; -1 when it does not end in a contradiction.
+  // The implications of the nested branch that rules `x` out from `f` (one level less), with
+  // the branch and the outer facts it rests on; -1 when it does not end in a contradiction.
   int recordNested(const Frame& f, const Node& x, int level, Branch& branch, std::vector<int>& external) {
     const Marks m = marks();
     auto g = std::make_unique<Frame>(f);
     Ending inner;
-    int links = -1;
-    if (run(*g, x, level, inner)) {
-      prune(m.facts, inner, branch, external);
-      links = linkCount(branch);
-    }
+    int implications = -1;
+    if (run(*g, x, level, inner)) implications = prune(m.facts, inner, branch, external);
     truncate(m);
-    return links;
+    return implications;
   }
 
   // When the branch stalls: an open candidate whose nested branch (one level less) ends in a
@@ -351,8 +385,10 @@ class Recorder {
     ruled.erase(ruled.begin() + chosen);
     Branch branch;
     std::vector<int> external;
-    if (recordNested(f, x, level - 1, branch, external) < 0) return false;
+    const int implications = recordNested(f, x, level - 1, branch, external);
+    if (implications < 0) return false;
     store_.push_back(std::move(branch));
+    storeImplications_.push_back(implications);
     int from = start;
     for (int id : external)
       if (id >= start) from = std::max(from, id);
@@ -372,18 +408,20 @@ class Recorder {
   std::vector<Fact> facts_;
   std::vector<int> parents_;
   std::vector<Branch> store_;
+  std::vector<int> storeImplications_;  // of each branch in store_
 };
 
 }  // namespace
 
 bool recordContradiction(const Position& p, const Node& assumption, int level, Branch& out,
-                         const std::atomic<bool>* stop, Following following) {
+                         const std::atomic<bool>* stop, Following following, int* implications) {
   Recorder r(p, stop, following);
   auto f = std::make_unique<Frame>(r.root);
   Ending end;
   if (!r.run(*f, assumption, level, end) || end.end == BranchEnd::Open) return false;
   std::vector<int> external;
-  r.prune(0, end, out, external);
+  const int n = r.prune(0, end, out, external);
+  if (implications) *implications = n;
   return true;
 }
 

@@ -17,9 +17,12 @@ namespace solver::detail {
 enum class Following { Static, Dynamic };
 
 // Follows `assumption` from `p` at nesting `level` and, when it ends in a contradiction, puts
-// the branch into `out` and returns true. `stop` as for leadsToContradiction.
+// the branch into `out` and returns true. `stop` as for leadsToContradiction. `implications`,
+// when given, gets how many implications the branch rests on, nested ones counted: more than
+// its links, as a candidate a true one takes from its peers is no link of its own.
 bool recordContradiction(const Position& p, const Node& assumption, int level, Branch& out,
-                         const std::atomic<bool>* stop = nullptr, Following following = Following::Dynamic);
+                         const std::atomic<bool>* stop = nullptr, Following following = Following::Dynamic,
+                         int* implications = nullptr);
 // Follows `assumption` from `p` (no nesting) until `target` follows, and puts the branch of
 // the links `target` rests on, ending open at `target`, into `out`; or, when the assumption
 // ends in a contradiction first, the branch of that contradiction (from which anything

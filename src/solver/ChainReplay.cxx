@@ -5,6 +5,7 @@
 #include "solver/Describe.h"
 
 #include <cstring>
+#include <vector>
 
 #include "solver/CellSet.h"
 #include "solver/SolverDetail.h"
@@ -53,7 +54,6 @@ std::string linkFault(State& st, const Link& l) {
     case LinkKind::CellStrong: {
       if (f.on || !t.on) return "a strong link leads from a false candidate to a true one";
       if (f.cell != t.cell || f.digit == t.digit) return "the candidates are not two of one cell";
-      if (st.at(t) != kOpen) return "its end is not an open candidate";
       for (int d = 1; d <= 9; ++d)
         if (d != f.digit && d != t.digit && st.s[f.cell][d] != kOff)
           return "the cell has more than the two candidates left (" + std::to_string(d) + " too)";
@@ -63,7 +63,6 @@ std::string linkFault(State& st, const Link& l) {
       if (f.on || !t.on) return "a strong link leads from a false candidate to a true one";
       if (f.digit != t.digit || f.cell == t.cell || !inUnit(f.cell, l.unit) || !inUnit(t.cell, l.unit))
         return "the candidates are not two places of one digit in one unit";
-      if (st.at(t) != kOpen) return "its end is not an open candidate";
       for (int q : kTables.unitCells[l.unit])
         if (q != f.cell && q != t.cell && st.s[q][f.digit] != kOff)
           return "the unit has more than the two places left (" + cellName(q) + " too)";
@@ -73,8 +72,28 @@ std::string linkFault(State& st, const Link& l) {
       if (t.on) return "a nested link leads to a false candidate";
       if (st.at(t) != kOpen) return "its end is not an open candidate";
       return "";
+    case LinkKind::CellSingle:
+      if (!t.on) return "a single leads to a false candidate";
+      for (int d = 1; d <= 9; ++d)
+        if (d != t.digit && st.s[t.cell][d] != kOff)
+          return "the cell has more than the one candidate left (" + std::to_string(d) + " too)";
+      return "";
+    case LinkKind::UnitSingle:
+      if (!t.on) return "a single leads to a false candidate";
+      if (!inUnit(t.cell, l.unit)) return "its end is not in " + (l.unit < kUnits ? unitName(l.unit) : "a unit");
+      for (int q : kTables.unitCells[l.unit])
+        if (q != t.cell && st.s[q][t.digit] != kOff)
+          return "the unit has more than the one place left (" + cellName(q) + " too)";
+      return "";
   }
   return "an unknown kind of link";
+}
+
+// A link that makes its end true: the end is open when the branch meets it, unless the branch
+// took it the other way before, which is the contradiction the branch ends in.
+bool makesTrue(const Link& l) {
+  return l.kind == LinkKind::CellStrong || l.kind == LinkKind::UnitStrong || l.kind == LinkKind::CellSingle ||
+         l.kind == LinkKind::UnitSingle;
 }
 
 bool replay(State st, const Branch& b, std::string* why, int depth) {
@@ -83,9 +102,24 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
   if (!valid(a)) return fail(why, "the assumption is no candidate");
   if (st.at(a) != kOpen) return fail(why, "the assumption " + shortNodeText(a) + " is not an open candidate");
   bool derived[kCells][10][2] = {};
-  st.at(a) = a.on ? kOn : kOff;
-  derived[a.cell][a.digit][a.on] = true;
+  bool mine[kCells][10] = {};  // made on or off by this branch, by a link or as a true candidate's peer
   bool clash = false;
+  // A candidate taken as true takes its digit from its peers and the other candidates from its
+  // cell. None of them is true: each true end was open where the branch met it.
+  auto takeAsTrue = [&](const Node& n) {
+    auto take = [&](int cell, int digit) {
+      if (st.s[cell][digit] != kOpen) return;
+      st.s[cell][digit] = kOff;
+      mine[cell][digit] = true;
+    };
+    for (int d = 1; d <= 9; ++d)
+      if (d != n.digit) take(n.cell, d);
+    for (int q : kTables.peers[n.cell]) take(q, n.digit);
+  };
+  st.at(a) = a.on ? kOn : kOff;
+  mine[a.cell][a.digit] = true;
+  derived[a.cell][a.digit][a.on] = true;
+  if (a.on) takeAsTrue(a);
   for (std::size_t i = 0; i < b.links.size(); ++i) {
     const Link& l = b.links[i];
     const std::string where = "link " + std::to_string(i + 1) + " (" +
@@ -97,6 +131,9 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
       return fail(why, where + "it starts neither from the assumption nor from where an earlier link led");
     const std::string fault = linkFault(st, l);
     if (!fault.empty()) return fail(why, where + fault);
+    std::uint8_t& now = st.at(l.to);
+    const std::uint8_t want = l.to.on ? kOn : kOff;
+    if (makesTrue(l) && now == want) return fail(why, where + "its end is not an open candidate");
     if (l.kind == LinkKind::Nested) {
       if (l.nested < 0 || l.nested >= static_cast<int>(b.nested.size()))
         return fail(why, where + "it names no nested branch");
@@ -108,12 +145,12 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
       std::string inner;
       if (!replay(st, n, &inner, depth + 1)) return fail(why, where + "its nested branch: " + inner);
     }
-    std::uint8_t& now = st.at(l.to);
-    const std::uint8_t want = l.to.on ? kOn : kOff;
     if (now == kOpen) {
       now = want;
+      mine[l.to.cell][l.to.digit] = true;
+      if (l.to.on) takeAsTrue(l.to);
     } else if (now != want) {
-      if (b.end != BranchEnd::BothWays || b.contradiction != l.to || !derived[l.to.cell][l.to.digit][!l.to.on])
+      if (b.end != BranchEnd::BothWays || b.contradiction != l.to || !mine[l.to.cell][l.to.digit])
         return fail(why, where + "it contradicts what came before, and the branch does not end there");
       clash = true;
     }
@@ -151,6 +188,91 @@ bool replayBranch(const Position& p, const Branch& b, std::string* why) {
     for (int d = 0; d < 10; ++d)
       st.s[c][d] = p.value[c] ? (p.value[c] == d ? kOn : kOff) : (d && (p.cand[c] & (1u << d))) ? kOpen : kOff;
   return replay(st, b, why, 0);
+}
+
+namespace {
+
+// The branch at `path` (indexes into `nested`, from `root`).
+Branch& branchAt(Branch& root, const std::vector<int>& path) {
+  Branch* b = &root;
+  for (int i : path) b = &b->nested[static_cast<std::size_t>(i)];
+  return *b;
+}
+
+// Whether `n` takes `rival` out: the same cell, or the same digit in a peer, when `n` is true;
+// `rival` itself when it is false.
+bool takes(const Node& n, int cell, int digit) {
+  if (!n.on) return n.cell == cell && n.digit == digit;
+  if (n.cell == cell) return n.digit != digit;
+  return n.digit == digit && sees(n.cell, cell);
+}
+
+// Every single of `b` (nested ones too) starts from the last node before it that took one of
+// its rivals, the assumption when none did.
+void retrigger(const Position& p, Branch& b) {
+  for (std::size_t i = 0; i < b.links.size(); ++i) {
+    Link& l = b.links[i];
+    if (l.kind != LinkKind::CellSingle && l.kind != LinkKind::UnitSingle) continue;
+    auto tookRival = [&](const Node& n) {
+      if (l.kind == LinkKind::CellSingle) {
+        for (int d = 1; d <= 9; ++d)
+          if (d != l.to.digit && (p.cand[l.to.cell] & (1u << d)) && takes(n, l.to.cell, d)) return true;
+        return false;
+      }
+      for (int q : kTables.unitCells[l.unit])
+        if (q != l.to.cell && !p.value[q] && (p.cand[q] & (1u << l.to.digit)) && takes(n, q, l.to.digit)) return true;
+      return false;
+    };
+    l.from = b.assumption;
+    for (std::size_t k = i; k-- > 0;)
+      if (tookRival(b.links[k].to)) {
+        l.from = b.links[k].to;
+        break;
+      }
+  }
+  for (Branch& n : b.nested) retrigger(p, n);
+}
+
+// Tries each link of the branch at `path` without it, the last first; keeps it out when the
+// whole still replays. Links that started from it start from the assumption meanwhile (a
+// single's start is set again at the end). True when one went.
+bool trimOnce(const Position& p, Branch& root, const std::vector<int>& path) {
+  bool any = false;
+  for (std::size_t i = branchAt(root, path).links.size(); i-- > 0;) {
+    // An open branch states its conclusion in its last link, needed or not.
+    if (branchAt(root, path).end == BranchEnd::Open && i + 1 == branchAt(root, path).links.size()) continue;
+    Branch trial = root;
+    Branch& b = branchAt(trial, path);
+    const Node gone = b.links[i].to;
+    const int nested = b.links[i].nested;
+    b.links.erase(b.links.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t k = i; k < b.links.size(); ++k)
+      if (b.links[k].from == gone) b.links[k].from = b.assumption;
+    if (nested >= 0) {
+      b.nested.erase(b.nested.begin() + nested);
+      for (Link& l : b.links)
+        if (l.nested > nested) --l.nested;
+    }
+    if (!replayBranch(p, trial)) continue;
+    root = std::move(trial);
+    any = true;
+  }
+  const int count = static_cast<int>(branchAt(root, path).nested.size());
+  for (int k = 0; k < count; ++k) {
+    std::vector<int> inner = path;
+    inner.push_back(k);
+    any = trimOnce(p, root, inner) || any;
+  }
+  return any;
+}
+
+}  // namespace
+
+void trimBranch(const Position& p, Branch& b) {
+  if (!replayBranch(p, b)) return;
+  while (trimOnce(p, b, {})) {
+  }
+  retrigger(p, b);
 }
 
 std::string shortNodeText(const Node& n) { return cellName(n.cell) + (n.on ? "=" : "<>") + std::to_string(n.digit); }

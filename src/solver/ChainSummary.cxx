@@ -162,6 +162,12 @@ std::string linkSentence(const Branch& branch, const Link& l) {
            {"cell", cellName(l.to.cell)},
            {"digit", l.to.digit},
            {"unit", unitName(l.unit)}});
+    case LinkKind::CellSingle:
+      return fillTemplate(PLAYER_TEXT("So {cell} is {digit}, the only candidate it has left."),
+                          {{"cell", cellName(l.to.cell)}, {"digit", l.to.digit}});
+    case LinkKind::UnitSingle:
+      return fillTemplate(PLAYER_TEXT("So {cell} is {digit}, the only place left for {digit} in {unit}."),
+                          {{"cell", cellName(l.to.cell)}, {"digit", l.to.digit}, {"unit", unitName(l.unit)}});
     case LinkKind::Nested:
       break;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solver/ChainRecord.h"
+#include "solver/ChainReplay.h"
 #include "solver/Propagation.h"
 #include "solver/SolverDetail.h"
 
@@ -181,8 +182,10 @@ bool makeStep(const Survey& s, Follow follow, const Found& f, Technique t, int b
     const bool recorded = f.kind == Kind::Contradiction
                               ? recordContradiction(s.p, assumption, 0, b, nullptr, following)
                               : recordImplication(s.p, assumption, target, following, b);
-    if (recorded) out.branches.push_back(std::move(b));
-    return recorded;
+    if (!recorded) return false;
+    trimBranch(s.p, b);
+    out.branches.push_back(std::move(b));
+    return true;
   };
   if (f.kind == Kind::Contradiction) {
     if (!record(nodeOf(f.assumptions[0], f.assumedOn))) return false;

@@ -2,12 +2,13 @@
 // singles and, when they stall, nested branches that rule candidates out (NestedSearch.h);
 // an assumption that leads to a contradiction proves its opposite. The search runs on bit
 // boards and records nothing; the chains of the few shortest-looking contradictions are then
-// recorded (ChainRecord.h) and the one with the fewest links, nested ones counted, is the
-// step. The step carries that branch for a reader to replay.
+// recorded (ChainRecord.h) and the one resting on the fewest implications, nested ones
+// counted, is the step. The step carries that branch for a reader to replay.
 #include <algorithm>
 #include <vector>
 
 #include "solver/ChainRecord.h"
+#include "solver/ChainReplay.h"
 #include "solver/NestedSearch.h"
 #include "solver/SolverDetail.h"
 
@@ -16,8 +17,8 @@ namespace solver::detail {
 namespace {
 
 // How many contradictions get their chains recorded, those that ruled out the fewest
-// candidates on the way first; the one with the fewest links is the step. Recording one
-// costs about what the search spends on twenty-five assumptions.
+// candidates on the way first; the one resting on the fewest implications is the step.
+// Recording one costs about what the search spends on twenty-five assumptions.
 constexpr std::size_t kRecorded = 16;
 
 bool findNested(const FinderArgs& a, Step& out, int level, Technique t) {
@@ -27,21 +28,23 @@ bool findNested(const FinderArgs& a, Step& out, int level, Technique t) {
   if (stopped(a.options)) return false;
   std::stable_sort(hits.begin(), hits.end(), [](const NestedHit& x, const NestedHit& y) { return x.drops < y.drops; });
   Branch best;
-  int bestLinks = 1 << 30;
+  int bestLength = 1 << 30;
   for (std::size_t i = 0; i < hits.size() && i < kRecorded; ++i) {
     Branch b;
-    if (!recordContradiction(a.s.p, hits[i].assumption, level, b, a.options.stop)) continue;
+    int length = 0;
+    if (!recordContradiction(a.s.p, hits[i].assumption, level, b, a.options.stop, Following::Dynamic, &length))
+      continue;
     // Of two as short, the one that places a value: an assumption taken as false.
-    const int links = linkCount(b);
-    if (links < bestLinks || (links == bestLinks && best.assumption.on && !b.assumption.on)) {
-      bestLinks = links;
+    if (length < bestLength || (length == bestLength && best.assumption.on && !b.assumption.on)) {
+      bestLength = length;
       best = std::move(b);
     }
   }
-  if (bestLinks == 1 << 30 || stopped(a.options)) return false;
-  const int score = base + lengthBonus(bestLinks);
+  if (bestLength == 1 << 30 || stopped(a.options)) return false;
+  const int score = base + lengthBonus(bestLength);
   if (score >= a.bound) return false;
 
+  trimBranch(a.s.p, best);
   startStep(out, t);
   out.score = score;
   const Node& x = best.assumption;

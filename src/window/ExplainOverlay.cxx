@@ -35,7 +35,9 @@ void markWitnesses(const solver::Explanation& e, CellOverlay (&out)[core::N][cor
 void addLines(const solver::Branch& b, int branch, bool nested, std::vector<ChainLine>& out) {
   for (const solver::Link& l : b.links) {
     ChainLine line{l.from.cell, l.from.digit, l.to.cell, l.to.digit};
-    line.strong = l.kind == solver::LinkKind::CellStrong || l.kind == solver::LinkKind::UnitStrong;
+    // A single is drawn as a strong link: its end holds once its start does.
+    line.strong = l.kind == solver::LinkKind::CellStrong || l.kind == solver::LinkKind::UnitStrong ||
+                  l.kind == solver::LinkKind::CellSingle || l.kind == solver::LinkKind::UnitSingle;
     line.nested = nested;
     line.branch = branch;
     if (l.kind != solver::LinkKind::Nested) out.push_back(line);

@@ -94,7 +94,10 @@ true and in violet those it takes as false (the two colours of a colouring, the 
 chain), ringed in red those it removes, and boxed in green the value it places. A chain is
 drawn link by link from candidate to candidate: a strong link (one of the two must be true) as
 a solid line, a weak link (both cannot be true) dashed, a nested chain dotted, and each branch
-of a forcing chain in a colour of its own (blue, green, crimson, teal). For a single, the values that rule out the other places are ringed. Your own values
+of a forcing chain in a colour of its own (blue, green, crimson, teal). In a forcing chain a
+candidate taken as true clears its row, column, box and cell without links of their own, as a
+value does, and the single it leaves (the last candidate of a cell, the last place of a number
+in a row, column or box) is drawn solid from it. For a single, the values that rule out the other places are ringed. Your own values
 and hints stay drawn under it all.</p>
 <p>The window grows by a strip under the board, so the board stays where it is (on a screen
 without room the board makes room once). The strip names the technique and says why it

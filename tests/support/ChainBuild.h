@@ -25,8 +25,8 @@ inline solver::Link link(solver::Node from, solver::Node to, solver::LinkKind ki
   return l;
 }
 
-// r1c1=1 leaves r1c2 only 2, so r1c3 only 1, which takes 1 from r1c1 again: a contradiction
-// in row 1, for a position whose first three cells of row 1 hold only 1 and 2.
+// r1c1=1 leaves r1c2 only 2, so r1c3 only 1, which r1c1=1 has taken: a contradiction in
+// row 1, for a position whose first three cells of row 1 hold only 1 and 2.
 inline solver::Branch triangle() {
   using solver::LinkKind;
   constexpr int kRow1 = 0;
@@ -35,10 +35,9 @@ inline solver::Branch triangle() {
   b.links = {link(on(1, 1, 1), off(1, 2, 1), LinkKind::UnitWeak, kRow1),
              link(off(1, 2, 1), on(1, 2, 2), LinkKind::CellStrong),
              link(on(1, 2, 2), off(1, 3, 2), LinkKind::UnitWeak, kRow1),
-             link(off(1, 3, 2), on(1, 3, 1), LinkKind::CellStrong),
-             link(on(1, 3, 1), off(1, 1, 1), LinkKind::UnitWeak, kRow1)};
+             link(off(1, 3, 2), on(1, 3, 1), LinkKind::CellStrong)};
   b.end = solver::BranchEnd::BothWays;
-  b.contradiction = off(1, 1, 1);
+  b.contradiction = on(1, 3, 1);
   return b;
 }
 

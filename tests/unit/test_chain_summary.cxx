@@ -68,25 +68,25 @@ TEST(ChainSummary, SaysWhatIsAssumedHowManyLinksWhereItEndsAndTheResult) {
   } cases[] = {
       {"a nested contradiction",
        stepOf(solver::Technique::NestedForcingChain, {nestedTriangle()}, {{cellAt(5, 5), 9}}),
-       "Nested Forcing Chain: if r5c5 is 9, 7 links (1 nested branch) lead to a contradiction in column 1, so r5c5 "
+       "Nested Forcing Chain: if r5c5 is 9, 6 links (1 nested branch) lead to a contradiction in column 1, so r5c5 "
        "is not 9. Right and Left walk the chain."},
       {"a contradiction both ways", stepOf(solver::Technique::ForcingChain, {triangle()}, {}, {{cellAt(1, 1), 2}}),
-       "Forcing Chain: if r1c1 is 1, 5 links lead to a contradiction at r1c1, so r1c1 is 2. Right and Left walk the "
+       "Forcing Chain: if r1c1 is 1, 4 links lead to a contradiction at r1c3, so r1c1 is 2. Right and Left walk the "
        "chain."},
       {"an open end",
        stepOf(solver::Technique::Aic, {open}, {{cellAt(1, 4), 1}, {cellAt(1, 5), 1}, {cellAt(1, 6), 1}}),
        "Alternating Inference Chain: if r1c1 is 1, 4 links show that r1c3 is 1; so r1c1 is not 1 or r1c3 is 1, and "
        "3 candidates go. Right and Left walk the chain."},
       {"one candidate both ways", stepOf(solver::Technique::DynamicForcingChain, {triangle(), notOne}, {{cellAt(9, 9), 4}}),
-       "Dynamic Forcing Chain: whether r1c1 is 1 or not, two branches of 10 links in all show that r9c9 is not 4. "
+       "Dynamic Forcing Chain: whether r1c1 is 1 or not, two branches of 8 links in all show that r9c9 is not 4. "
        "Right and Left walk the chains."},
       {"the digits of a cell",
        stepOf(solver::Technique::CellForcingChain, {triangle(), fromTwo}, {{cellAt(9, 9), 4}, {cellAt(9, 8), 4}}),
-       "Cell Forcing Chain: whichever of 1 or 2 r1c1 holds, 2 branches of 10 links in all show that r9c9 is not 4 "
+       "Cell Forcing Chain: whichever of 1 or 2 r1c1 holds, 2 branches of 8 links in all show that r9c9 is not 4 "
        "and r9c8 is not 4. Right and Left walk the chains."},
       {"the places of a digit",
        stepOf(solver::Technique::UnitForcingChain, {triangle(), inBox, nestedTriangle()}, {}, {{cellAt(9, 9), 4}}),
-       "Unit Forcing Chain: wherever 1 goes of its 3 places, the branches from each, 17 links (1 nested branch) in "
+       "Unit Forcing Chain: wherever 1 goes of its 3 places, the branches from each, 14 links (1 nested branch) in "
        "all, show that r9c9 is 4. Right and Left walk the chains."},
   };
   for (const auto& c : cases) {
@@ -106,8 +106,11 @@ TEST(ChainSummary, EachLinkAndEachEndIsASentenceOfItsOwn) {
       {link(off(1, 2, 1), on(1, 2, 2), LinkKind::CellStrong), "r1c2 is not 1, so it is 2, the only other candidate it has."},
       {link(off(1, 2, 1), on(2, 3, 1), LinkKind::UnitStrong, 18),
        "r1c2 is not 1, so r2c3 is 1, the only other place of 1 in box 1."},
+      {link(on(1, 1, 1), on(1, 2, 2), LinkKind::CellSingle), "So r1c2 is 2, the only candidate it has left."},
+      {link(on(1, 1, 1), on(2, 3, 2), LinkKind::UnitSingle, 18),
+       "So r2c3 is 2, the only place left for 2 in box 1."},
       {b.links[0],
-       "r1c1 is not 1: if it were, a branch of 5 links would lead to a contradiction. Right follows that branch."},
+       "r1c1 is not 1: if it were, a branch of 4 links would lead to a contradiction. Right follows that branch."},
   };
   for (const auto& c : cases) EXPECT_EQ(solver::linkSentence(b, c.link), c.sentence);
 
@@ -116,7 +119,7 @@ TEST(ChainSummary, EachLinkAndEachEndIsASentenceOfItsOwn) {
   empty.cell = cellAt(1, 3);
   Branch open = triangle();
   open.end = BranchEnd::Open;
-  EXPECT_EQ(solver::branchEndSentence(triangle()), "So r1c1 would be both 1 and not 1: a contradiction.");
+  EXPECT_EQ(solver::branchEndSentence(triangle()), "So r1c3 would be both 1 and not 1: a contradiction.");
   EXPECT_EQ(solver::branchEndSentence(empty), "So r1c3 has no candidate left: a contradiction.");
   EXPECT_EQ(solver::branchEndSentence(nestedTriangle()), "So 2 has no place left in column 1: a contradiction.");
   EXPECT_EQ(solver::branchEndSentence(open), "");

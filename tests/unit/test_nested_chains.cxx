@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/FastSolver.h"
 #include "solver/ChainRecord.h"
+#include "solver/CellSet.h"
 #include "solver/ChainReplay.h"
 #include "solver/NestedSearch.h"
 #include "solver/Describe.h"
@@ -53,12 +55,10 @@ Branch nestedTriangle() {
   return b;
 }
 
-// r1c1=1 takes 1 from r1c2, which then holds 2, so r1c3 loses 2, and 1 to r1c1: r1c3 has no
-// candidate left. Cut to its first `links` links, the branch claims that dead end falsely.
-Branch emptiedCell(std::size_t links = 4) {
+// r1c1=1 takes 1 from r1c2 and r1c3; r1c2, left with 2, takes 2 from r1c3: r1c3 has no
+// candidate left. Cut to its first link, the branch claims that dead end falsely.
+Branch emptiedCell(std::size_t links = 2) {
   Branch b = triangle();
-  b.links.resize(3);
-  b.links.push_back(link(on(1, 1, 1), off(1, 3, 1), LinkKind::UnitWeak, kRow1));
   b.links.resize(links);
   b.end = BranchEnd::NoCandidate;
   b.cell = cellAt(1, 3);
@@ -76,13 +76,13 @@ TEST(NestedChains, ReplayAcceptsSoundBranchesAndTurnsAwayBrokenOnes) {
   cases.push_back({"a contradiction both ways", threeCells(), triangle(), nullptr});
   cases.push_back({"a nested branch rules a candidate out", threeCells(), nestedTriangle(), nullptr});
   cases.push_back({"a cell left without candidates", threeCells(), emptiedCell(), nullptr});
-  cases.push_back({"a cell said to have no candidate where one is left", threeCells(), emptiedCell(3),
-                   "r1c3 empty, but 1 is left"});
+  cases.push_back({"a cell said to have no candidate where one is left", threeCells(), emptiedCell(1),
+                   "r1c3 empty, but 2 is left"});
   {
     Branch b = nestedTriangle();
-    b.nested[0] = emptiedCell(3);
+    b.nested[0] = emptiedCell(1);
     cases.push_back({"a nested branch that ends in a false dead end", threeCells(), b,
-                     "its nested branch: the branch ends with r1c3 empty, but 1 is left"});
+                     "its nested branch: the branch ends with r1c3 empty, but 2 is left"});
   }
   cases.push_back({"a strong link with three candidates left", threeCells(0xE), triangle(), "more than the two"});
   {
@@ -146,6 +146,38 @@ TEST(NestedChains, ReplayAcceptsSoundBranchesAndTurnsAwayBrokenOnes) {
     b.links[0].nested = 1;
     cases.push_back({"a nested link without its branch", threeCells(), b, "names no nested branch"});
   }
+  // The triangle as a forcing chain states it: r1c1=1 takes 1 from r1c2 and r1c3 without a
+  // link, r1c2 is left with 2, which takes 2 from r1c3.
+  Branch singles;
+  singles.assumption = on(1, 1, 1);
+  singles.links = {link(on(1, 1, 1), on(1, 2, 2), LinkKind::CellSingle)};
+  singles.end = BranchEnd::NoCandidate;
+  singles.cell = cellAt(1, 3);
+  cases.push_back({"a single, then a cell left without candidates", threeCells(), singles, nullptr});
+  {
+    Branch b = singles;
+    b.links.push_back(link(on(1, 2, 2), on(1, 3, 1), LinkKind::CellSingle));
+    b.end = BranchEnd::BothWays;
+    b.contradiction = on(1, 3, 1);
+    cases.push_back({"a single whose end the branch took out before", threeCells(), b, nullptr});
+    b.contradiction = on(1, 3, 2);
+    cases.push_back({"a single said to meet another candidate", threeCells(), b, "contradicts what came before"});
+  }
+  cases.push_back(
+      {"a single with two candidates left", threeCells(0xE), singles, "more than the one candidate left (3 too)"});
+  {
+    Branch b = singles;
+    b.links[0] = link(on(1, 1, 1), on(1, 2, 2), LinkKind::UnitSingle, kRow1);
+    cases.push_back(
+        {"a single with another place left in its unit", threeCells(), b, "more than the one place left (r1c3 too)"});
+    b.links[0].unit = kColumn1;
+    cases.push_back({"a single in a unit that does not hold its end", threeCells(), b, "not in column 1"});
+  }
+  {
+    Branch b = singles;
+    b.links[0].to = off(1, 2, 2);
+    cases.push_back({"a single to a false candidate", threeCells(), b, "a single leads to a false candidate"});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string why;
@@ -160,6 +192,37 @@ TEST(NestedChains, ReplayAcceptsSoundBranchesAndTurnsAwayBrokenOnes) {
 // stuck: solved to the end, every chain step's branches replaying from its position and
 // concluding what the step does, each nested step's branch concluding the opposite of its
 // assumption, and every step true to the solution.
+// What is out of place in the chains of forcing chains as they are stated (an alternating
+// chain states its weak links): a candidate a true one takes
+// from its peers stated as a link of its own (but for an open branch's conclusion), or a single
+// whose line does not start from a candidate that took one of its rivals.
+std::string singlesOutOfPlace(const solver::Position& p, const std::vector<Branch>& branches) {
+  std::string out;
+  auto takes = [](const Node& n, int cell, int digit) {
+    if (!n.on) return n.cell == cell && n.digit == digit;
+    return n.cell == cell ? n.digit != digit : n.digit == digit && solver::sees(n.cell, cell);
+  };
+  std::function<void(const Branch&)> check = [&](const Branch& b) {
+    for (std::size_t i = 0; i < b.links.size(); ++i) {
+      const Link& l = b.links[i];
+      const bool weak = l.kind == LinkKind::CellWeak || l.kind == LinkKind::UnitWeak;
+      if (weak && !(b.end == BranchEnd::Open && i + 1 == b.links.size())) out += " weak " + solver::shortNodeText(l.to);
+      if ((l.kind != LinkKind::CellSingle && l.kind != LinkKind::UnitSingle) || l.from == b.assumption) continue;
+      bool tookRival = false;
+      for (int d = 1; d <= 9; ++d)
+        tookRival = tookRival || (l.kind == LinkKind::CellSingle && d != l.to.digit &&
+                                  (p.cand[l.to.cell] & (1u << d)) && takes(l.from, l.to.cell, d));
+      for (int q : solver::kTables.unitCells[l.unit])
+        tookRival = tookRival || (l.kind == LinkKind::UnitSingle && q != l.to.cell &&
+                                  (p.cand[q] & (1u << l.to.digit)) && takes(l.from, q, l.to.digit));
+      if (!tookRival) out += " single " + solver::shortNodeText(l.to) + " from " + solver::shortNodeText(l.from);
+    }
+    for (const Branch& n : b.nested) check(n);
+  };
+  for (const Branch& b : branches) check(b);
+  return out;
+}
+
 TEST(NestedChains, FinishTheHardestPuzzlesWithChainsThatReplay) {
   const std::string puzzle = "1...........1..37.....42..1.6.....9.7..2.9..33..4....72..3....4..7...5....8......";
   solver::Position start;
@@ -183,6 +246,9 @@ TEST(NestedChains, FinishTheHardestPuzzlesWithChainsThatReplay) {
     SCOPED_TRACE(solver::describe(*step));
     EXPECT_EQ(testsupport::chainFaults(p, *step), "");
     EXPECT_EQ(testsupport::unneededLinks(p, *step), "");
+    if (solver::techniqueInfo(step->technique).score >= solver::techniqueInfo(solver::Technique::ForcingChain).score) {
+      EXPECT_EQ(singlesOutOfPlace(p, step->branches), "");
+    }
     if (step->technique == solver::Technique::NestedForcingChain) {
       ++nestedSteps;
       EXPECT_GE(step->score, 95);
@@ -218,8 +284,8 @@ TEST(NestedChains, TheCheckerTurnsAwayAFalseDeadEnd) {
     Branch branch;
     const char* faults;
   } cases[] = {{"r1c3 left without candidates", emptiedCell(), ""},
-               {"r1c3 said to be left without, with 1 still open", emptiedCell(3),
-                " branch 0: the branch ends with r1c3 empty, but 1 is left"}};
+               {"r1c3 said to be left without, with 2 still open", emptiedCell(1),
+                " branch 0: the branch ends with r1c3 empty, but 2 is left"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     solver::Step step;
@@ -237,19 +303,16 @@ TEST(NestedChains, TheCheckerNamesALinkTheChainCouldDoWithout) {
   // r1c1=1 also takes 1 from r2c2, which nothing after it reads.
   const Link aside = link(on(1, 1, 1), off(2, 2, 1), LinkKind::UnitWeak, kBox1);
   // From an unrelated assumption: the triangle rules r1c1=1 out, and the three cells of row 1
-  // cannot share 1 and 2.
+  // cannot share 1 and 2: r1c1=2 and r1c3=1 leave r1c2 nothing.
   Branch nested;
   nested.assumption = on(5, 5, 9);
   nested.nested = {triangle()};
   nested.links = {link(on(5, 5, 9), off(1, 1, 1), LinkKind::Nested, 0, 0),
                   link(off(1, 1, 1), on(1, 1, 2), LinkKind::CellStrong),
                   link(on(1, 1, 2), off(1, 3, 2), LinkKind::UnitWeak, kRow1),
-                  link(off(1, 3, 2), on(1, 3, 1), LinkKind::CellStrong),
-                  link(on(1, 3, 1), off(1, 2, 1), LinkKind::UnitWeak, kRow1),
-                  link(off(1, 2, 1), on(1, 2, 2), LinkKind::CellStrong),
-                  link(on(1, 2, 2), off(1, 1, 2), LinkKind::UnitWeak, kRow1)};
-  nested.end = BranchEnd::BothWays;
-  nested.contradiction = off(1, 1, 2);
+                  link(off(1, 3, 2), on(1, 3, 1), LinkKind::CellStrong)};
+  nested.end = BranchEnd::NoCandidate;
+  nested.cell = cellAt(1, 2);
   Branch asideInMain = triangle(), asideInNested = nested;
   asideInMain.links.insert(asideInMain.links.begin() + 1, aside);
   asideInNested.nested[0].links.insert(asideInNested.nested[0].links.begin() + 3, aside);
@@ -295,7 +358,7 @@ TEST(NestedChains, TheStepIsTheShortestContradictionFound) {
         .139 .78 2 .1345 .14579 .1347 6 .489 .3589
         5 .1369 .139 .12346 .12469 8 .2349 7 .239
         .369 4 .78 .2356 .25679 .2367 .23589 .289 1)",
-       "r5c8-2", 89, 104, nullptr},
+       "r5c8-2", 32, 104, nullptr},
       {R"(.19 .3579 6 .1235 .578 .1237 .5789 .289 4
         8 .157 .145 9 .1246 .12467 .257 3 .267
         .349 2 .3579 .3456 .578 .3467 1 .689 .6789

@@ -437,9 +437,8 @@ const StepCase kSteps[] = {
       .47 .345 .457 .13 .128 .238 .24 9 6
       .189 .349 .489 6 7 .23 .124 5 .48
       .18 6 2 9 4 5 .13 .1378 .378)",
-     "Forcing Chain: if r5c3 is 8, then r5c3 is not 7, r4c3 is not 8, r5c6 is 7, r4c3 is 9, "
-     "r5c6 is not 9 and r4c6 is not 9, so 9 has no place left in column 6: a contradiction; so "
-     "r5c3 cannot hold 8."},
+     "Forcing Chain: if r5c3 is 8, then r5c6 is 7 and r4c3 is 9, so 9 has no place left in column "
+     "6: a contradiction; so r5c3 cannot hold 8."},
     {"Unit Forcing Chain", 82, "r9c4-3", 0,
      R"(7 5 9 .134 .134 8 6 2 .134
       4 6 3 5 .19 2 7 8 .19
@@ -450,9 +449,9 @@ const StepCase kSteps[] = {
       8 .39 7 6 2 .359 .3459 1 .349
       6 4 1 8 .3579 .359 2 .3579 .39
       .39 2 5 .139 .1379 4 8 .379 6)",
-     "Unit Forcing Chain: 3 goes in r6c6, r7c6 or r8c6 in column 6; if r6c6 is 3, then r6c1 is "
-     "not 3, r9c1 is 3 and r9c4 is not 3; if r7c6 is 3, then r9c4 is not 3; if r8c6 is 3, then "
-     "r9c4 is not 3; either way r9c4 cannot hold 3."},
+     "Unit Forcing Chain: 3 goes in r6c6, r7c6 or r8c6 in column 6; if r6c6 is 3, then r9c1 is "
+     "3 and r9c4 is not 3; if r7c6 is 3, then r9c4 is not 3; if r8c6 is 3, then r9c4 is not 3; "
+     "either way r9c4 cannot hold 3."},
     {"Cell Forcing Chain", 84, "r1c2-9", 0,
      R"(.356 .389 1 7 .689 .569 .356 2 4
       .3567 .2359 .2569 .159 .169 4 .3567 .379 8
@@ -463,10 +462,9 @@ const StepCase kSteps[] = {
       8 .29 3 4 5 .179 .27 6 .17
       1 .259 .24569 3 .6789 .679 .2578 .48 .57
       .456 7 .456 .18 .168 2 9 .348 .135)",
-     "Cell Forcing Chain: r8c2 holds 2, 5 or 9; if r8c2 is 2, then r7c2 is not 2, r7c2 is 9 and "
-     "r1c2 is not 9; if r8c2 is 5, then r8c9 is not 5, r8c9 is 7, r7c7 is not 7, r7c7 is 2, "
-     "r7c2 is not 2, r7c2 is 9 and r1c2 is not 9; if r8c2 is 9, then r1c2 is not 9; either way "
-     "r1c2 cannot hold 9."},
+     "Cell Forcing Chain: r8c2 holds 2, 5 or 9; if r8c2 is 2, then r7c2 is 9 and r1c2 is not 9; "
+     "if r8c2 is 5, then r8c9 is 7, r7c7 is 2, r7c2 is 9 and r1c2 is not 9; if r8c2 is 9, then "
+     "r1c2 is not 9; either way r1c2 cannot hold 9."},
     {"Dynamic Forcing Chain", 88, "r9c2-7", 0,
      R"(4 .79 6 2 1 .78 3 .789 5
       .2357 .235 .579 .36 .578 4 .12789 .1689 .1269
@@ -477,9 +475,8 @@ const StepCase kSteps[] = {
       .378 1 .789 4 6 .79 5 2 .39
       .35 .345 .4579 8 .257 .1279 .179 .1679 .1369
       6 .579 2 .15 3 .1579 4 .179 8)",
-     "Dynamic Forcing Chain: if r9c2 is 7, then r7c1 is not 7, r7c3 is not 7, r8c3 is not 7, "
-     "r7c6 is 7, r2c3 is 7, r1c6 is not 7, r3c6 is not 7 and r2c5 is not 7, so 7 has no place "
-     "left in box 2: a contradiction; so r9c2 cannot hold 7."},
+     "Dynamic Forcing Chain: if r9c2 is 7, then r7c6 is 7 and r2c3 is 7, so 7 has no place left "
+     "in box 2: a contradiction; so r9c2 cannot hold 7."},
     // A branch that ends where a candidate comes out both true and false names that candidate.
     {"Dynamic Forcing Chain", 88, "r9c5-8", 0,
      R"(.268 1 9 3 .568 7 .568 4 .256
@@ -491,9 +488,8 @@ const StepCase kSteps[] = {
       .2567 4 .125678 .158 .5689 .568 .56789 3 .567
       9 .38 .56 7 .346 2 .4568 .58 1
       .3567 .78 .15678 .1589 .345689 .34568 .456789 2 .567)",
-     "Dynamic Forcing Chain: if r9c5 is 8, then r9c2 is not 8, r1c5 is not 8, r3c5 is not 8, r2c6 is 8, r2c2 "
-     "is not 8, r2c8 is not 8, r8c2 is 8, r8c8 is 8 and r8c8 is not 8, so r8c8 would be both 8 and not 8: a "
-     "contradiction; so r9c5 cannot hold 8."},
+     "Dynamic Forcing Chain: if r9c5 is 8, then r2c6 is 8, r8c2 is 8 and r8c8 is 8, so r8c8 would "
+     "be both 8 and not 8: a contradiction; so r9c5 cannot hold 8."},
 };
 
 // A symmetry of the board that keeps every rule: the bands shifted down and the stacks shifted

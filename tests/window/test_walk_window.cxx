@@ -63,7 +63,7 @@ TEST_F(WalkWindow, RightWalksIntoANestedBranchAndOutLeftWalksBackToTheSummary) {
   const solver::Branch& b = e.step.branches.at(0);
   const std::string summary = solver::chainSummary(e.step);
   EXPECT_EQ(sentence(), summary);
-  EXPECT_GT(e.sentence.size(), 1000u);
+  EXPECT_GT(e.sentence.size(), 500u);
   EXPECT_EQ(current(), 0);
   const std::size_t lines = game->chainLines().size();
 
