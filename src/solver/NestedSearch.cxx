@@ -2,6 +2,8 @@
 // hidden singles, and the nested tries when they stall.
 #include "solver/NestedSearch.h"
 
+#include <queue>
+
 namespace solver::detail {
 
 Bits Bits::of(const Position& p) {
@@ -18,12 +20,6 @@ Bits Bits::of(const Position& p) {
   return b;
 }
 
-namespace {
-// Exactly one cell in the set.
-inline bool single(const CellSet& s) {
-  return ((s.lo & (s.lo - 1)) | (s.hi & (s.hi - 1))) == 0 && ((s.lo == 0) != (s.hi == 0));
-}
-}  // namespace
 
 bool followSingles(Bits& b) {
   while (true) {
@@ -52,8 +48,10 @@ bool followSingles(Bits& b) {
         const int u = __builtin_ctz(pending);
         b.dirty[d] = pending & (pending - 1);
         const CellSet places = b.open[d] & kTables.unitSet[u];
-        if (places.empty()) return false;
-        if (single(places)) {
+        // No unit holds two cells 64 apart, so the two words merged keep one bit a cell.
+        const std::uint64_t merged = places.lo | places.hi;
+        if (!merged) return false;
+        if (!(merged & (merged - 1))) {
           if (!b.place(places.first(), d)) return false;
           any = true;
         }
@@ -73,7 +71,7 @@ namespace {
 bool stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 }  // namespace
 
-bool leadsToContradiction(Bits& b, int level, const std::atomic<bool>* stop, int* drops) {
+bool leadsToContradiction(Bits& b, int level, const std::atomic<bool>* stop, int* drops, int limit) {
   if (!followSingles(b)) return true;
   if (level == 0) return false;
   while (true) {
@@ -96,6 +94,7 @@ bool leadsToContradiction(Bits& b, int level, const std::atomic<bool>* stop, int
         if (drops) ++*drops;
         changed = true;
         if (!followSingles(b)) return true;
+        if (drops && *drops >= limit) return false;
         for (CellSet& s : spared) s = CellSet{};
       }
     }
@@ -103,13 +102,17 @@ bool leadsToContradiction(Bits& b, int level, const std::atomic<bool>* stop, int
   }
 }
 
-std::vector<NestedHit> nestedContradictions(const Position& p, int level, const std::atomic<bool>* stop) {
+std::vector<NestedHit> nestedContradictions(const Position& p, int level, const std::atomic<bool>* stop,
+                                            std::size_t fewest) {
   Bits root = Bits::of(p);
   settleIfClosed(root);
   // What came out of an assumption that led nowhere cannot lead anywhere either: the whole of
   // what follows from it is part of what followed there.
   CellSet sparedOn[10], sparedOff[10];
   std::vector<NestedHit> hits;
+  // The drops of the `fewest` hits with the fewest so far, the most first: a search that
+  // passes the most of them cannot be one of those.
+  std::priority_queue<int> kept;
   for (int on = 1; on >= 0; --on)
     for (int d = 1; d <= 9; ++d)
       for (int c = 0; c < kCells; ++c) {
@@ -122,10 +125,17 @@ std::vector<NestedHit> nestedContradictions(const Position& p, int level, const 
           t.drop(c, d);
         NestedHit hit;
         hit.assumption = Node{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d), on == 1};
-        if (leadsToContradiction(t, level, stop, &hit.drops)) {
+        const int limit = fewest && kept.size() == fewest ? kept.top() : 1 << 30;
+        if (leadsToContradiction(t, level, stop, &hit.drops, limit)) {
           hits.push_back(hit);
+          if (fewest && hit.drops < limit) {
+            kept.push(hit.drops);
+            if (kept.size() > fewest) kept.pop();
+          }
           continue;
         }
+        // Given up: what it reached is not all that follows, and spares nothing.
+        if (hit.drops >= limit) continue;
         for (int e = 1; e <= 9; ++e) {
           sparedOn[e] |= t.on[e] & root.open[e];
           sparedOff[e] |= root.open[e].minus(t.open[e]).minus(t.on[e]);

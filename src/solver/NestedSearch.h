@@ -50,11 +50,14 @@ struct Bits {
   // Places `digit` in `cell`; false when it was no longer a candidate there.
   bool place(int cell, int digit) {
     if (!open[digit].has(cell)) return false;
-    for (int d = 1; d <= 9; ++d)
-      if (d != digit && open[d].has(cell)) {
-        open[d].remove(cell);
+    const std::uint64_t bit = 1ull << (cell & 63);
+    for (int d = 1; d <= 9; ++d) {
+      std::uint64_t& word = cell < 64 ? open[d].lo : open[d].hi;
+      if (d != digit && (word & bit)) {
+        word &= ~bit;
         dirty[d] |= kCellUnits.of[cell];
       }
+    }
     const CellSet lost = open[digit] & kTables.peerSet[cell];
     open[digit] = open[digit].minus(lost);
     open[digit].remove(cell);
@@ -93,8 +96,10 @@ bool followSingles(Bits& b);
 // followed at `level`. On false, `b` is everything that follows (closed under the level's
 // rules). `stop` is looked at between nested assumptions; once set, the answer is false.
 // `drops` (when given) counts the candidates nested branches ruled out on the way, at this
-// level only: a rough measure of how long the chain is.
-bool leadsToContradiction(Bits& b, int level, const std::atomic<bool>* stop, int* drops = nullptr);
+// level only: a rough measure of how long the chain is. Once it reaches `limit` without a
+// contradiction the answer is false, and `b` is not all that follows.
+bool leadsToContradiction(Bits& b, int level, const std::atomic<bool>* stop, int* drops = nullptr,
+                          int limit = 1 << 30);
 
 // An assumption that leads to a contradiction, and the candidates nested branches ruled out
 // on the way (its `drops`).
@@ -103,8 +108,11 @@ struct NestedHit {
   int drops = 0;
 };
 // Every candidate of the position assumed true, then every one assumed false, each followed at
-// `level`: those that lead to a contradiction, in that order. Empty or partial once `stop` is
-// set.
-std::vector<NestedHit> nestedContradictions(const Position& p, int level, const std::atomic<bool>* stop);
+// `level`: those that lead to a contradiction, in that order. With `fewest`, only those of the
+// first `fewest` in the order of their drops (the earlier of two alike first) are sure to be
+// there: a search that passes as many drops as the last of those so far is given up. Empty or
+// partial once `stop` is set.
+std::vector<NestedHit> nestedContradictions(const Position& p, int level, const std::atomic<bool>* stop,
+                                            std::size_t fewest = 0);
 
 }  // namespace solver::detail

@@ -24,7 +24,7 @@ constexpr std::size_t kRecorded = 16;
 bool findNested(const FinderArgs& a, Step& out, int level, Technique t) {
   const int base = techniqueInfo(t).score;
   if (base >= a.bound) return false;
-  std::vector<NestedHit> hits = nestedContradictions(a.s.p, level, a.options.stop);
+  std::vector<NestedHit> hits = nestedContradictions(a.s.p, level, a.options.stop, kRecorded);
   if (stopped(a.options)) return false;
   std::stable_sort(hits.begin(), hits.end(), [](const NestedHit& x, const NestedHit& y) { return x.drops < y.drops; });
   Branch best;
