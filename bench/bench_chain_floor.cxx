@@ -1,9 +1,9 @@
 // How short the nested forcing chains could be: along each hardest puzzle's path
 // (tests/data/extreme-puzzles.txt, solved a step at a time as `sudoku-core explain` does), at
 // every nested step the chain of every contradiction the search finds is recorded, not only
-// of the few the step records, and the shortest is set beside the one shown. What no recorded
-// chain gets under is what choosing better among them can never reach. Slow (about 15 s a
-// puzzle); prints figures, never fails.
+// of the few the step records, and the shortest (trimmed as a step's chain is) is set beside
+// the one shown. What no recorded chain gets under is what choosing better among them can
+// never reach. Slow (about 10 s a puzzle); prints figures, never fails.
 // Usage: bench_chain_floor [PUZZLES]   (the first PUZZLES puzzles; all nine by default)
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "solver/ChainRecord.h"
+#include "solver/ChainReplay.h"
 #include "solver/NestedSearch.h"
 #include "solver/Solver.h"
 #include "support/TestData.h"
@@ -42,6 +43,7 @@ void walk(const std::string& puzzle, Figures& f) {
       for (const solver::detail::NestedHit& hit : solver::detail::nestedContradictions(p, 1, nullptr)) {
         solver::Branch b;
         if (!solver::detail::recordContradiction(p, hit.assumption, 1, b)) continue;
+        solver::trimBranch(p, b);  // as the step states its chain
         shortest = std::min(shortest, solver::detail::linkCount(b));
         ++f.recorded;
       }

@@ -380,7 +380,8 @@ class Recorder {
       }
     }
     if (chosen < 0) return false;
-    // Its branch as it stands now: the one measured may have been recorded from an earlier state.
+    // Its branch recorded as the state stands now: the fast search may have ruled it out in an
+    // earlier round.
     Node x = ruled[chosen].node;
     ruled.erase(ruled.begin() + chosen);
     Branch branch;

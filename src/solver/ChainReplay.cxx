@@ -4,6 +4,7 @@
 
 #include "solver/Describe.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -21,6 +22,14 @@ struct State {
   std::uint8_t s[kCells][10];
   std::uint8_t& at(const Node& n) { return s[n.cell][n.digit]; }
 };
+
+State stateOf(const Position& p) {
+  State st;
+  for (int c = 0; c < kCells; ++c)
+    for (int d = 0; d < 10; ++d)
+      st.s[c][d] = p.value[c] ? (p.value[c] == d ? kOn : kOff) : (d && (p.cand[c] & (1u << d))) ? kOpen : kOff;
+  return st;
+}
 
 // Nested branches may nest this deep at most: the replay of a malformed tree ends.
 constexpr int kDeepest = 16;
@@ -122,28 +131,31 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
   if (a.on) takeAsTrue(a);
   for (std::size_t i = 0; i < b.links.size(); ++i) {
     const Link& l = b.links[i];
-    const std::string where = "link " + std::to_string(i + 1) + " (" +
-                              (valid(l.from) ? shortNodeText(l.from) : "?") + " to " +
-                              (valid(l.to) ? shortNodeText(l.to) : "?") + "): ";
-    if (!valid(l.from) || !valid(l.to)) return fail(why, where + "a node is no candidate");
-    if (clash) return fail(why, where + "it comes after the contradiction");
+    // Worded only when asked for: the trimming replays branches by the hundred.
+    auto where = [&] {
+      return why ? "link " + std::to_string(i + 1) + " (" + (valid(l.from) ? shortNodeText(l.from) : "?") + " to " +
+                       (valid(l.to) ? shortNodeText(l.to) : "?") + "): "
+                 : std::string();
+    };
+    if (!valid(l.from) || !valid(l.to)) return fail(why, where() + "a node is no candidate");
+    if (clash) return fail(why, where() + "it comes after the contradiction");
     if (!derived[l.from.cell][l.from.digit][l.from.on])
-      return fail(why, where + "it starts neither from the assumption nor from where an earlier link led");
+      return fail(why, where() + "it starts neither from the assumption nor from where an earlier link led");
     const std::string fault = linkFault(st, l);
-    if (!fault.empty()) return fail(why, where + fault);
+    if (!fault.empty()) return fail(why, where() + fault);
     std::uint8_t& now = st.at(l.to);
     const std::uint8_t want = l.to.on ? kOn : kOff;
-    if (makesTrue(l) && now == want) return fail(why, where + "its end is not an open candidate");
+    if (makesTrue(l) && now == want) return fail(why, where() + "its end is not an open candidate");
     if (l.kind == LinkKind::Nested) {
       if (l.nested < 0 || l.nested >= static_cast<int>(b.nested.size()))
-        return fail(why, where + "it names no nested branch");
+        return fail(why, where() + "it names no nested branch");
       const Branch& n = b.nested[l.nested];
       if (n.assumption != Node{l.to.cell, l.to.digit, true})
-        return fail(why, where + "its nested branch assumes " + shortNodeText(n.assumption) + ", not " +
+        return fail(why, where() + "its nested branch assumes " + shortNodeText(n.assumption) + ", not " +
                              shortNodeText(opposite(l.to)));
-      if (n.end == BranchEnd::Open) return fail(why, where + "its nested branch ends in no contradiction");
+      if (n.end == BranchEnd::Open) return fail(why, where() + "its nested branch ends in no contradiction");
       std::string inner;
-      if (!replay(st, n, &inner, depth + 1)) return fail(why, where + "its nested branch: " + inner);
+      if (!replay(st, n, why ? &inner : nullptr, depth + 1)) return fail(why, where() + "its nested branch: " + inner);
     }
     if (now == kOpen) {
       now = want;
@@ -151,7 +163,7 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
       if (l.to.on) takeAsTrue(l.to);
     } else if (now != want) {
       if (b.end != BranchEnd::BothWays || b.contradiction != l.to || !mine[l.to.cell][l.to.digit])
-        return fail(why, where + "it contradicts what came before, and the branch does not end there");
+        return fail(why, where() + "it contradicts what came before, and the branch does not end there");
       clash = true;
     }
     derived[l.to.cell][l.to.digit][l.to.on] = true;
@@ -182,13 +194,7 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
 
 }  // namespace
 
-bool replayBranch(const Position& p, const Branch& b, std::string* why) {
-  State st;
-  for (int c = 0; c < kCells; ++c)
-    for (int d = 0; d < 10; ++d)
-      st.s[c][d] = p.value[c] ? (p.value[c] == d ? kOn : kOff) : (d && (p.cand[c] & (1u << d))) ? kOpen : kOff;
-  return replay(st, b, why, 0);
-}
+bool replayBranch(const Position& p, const Branch& b, std::string* why) { return replay(stateOf(p), b, why, 0); }
 
 namespace {
 
@@ -199,38 +205,47 @@ Branch& branchAt(Branch& root, const std::vector<int>& path) {
   return *b;
 }
 
-// Whether `n` takes `rival` out: the same cell, or the same digit in a peer, when `n` is true;
-// `rival` itself when it is false.
-bool takes(const Node& n, int cell, int digit) {
-  if (!n.on) return n.cell == cell && n.digit == digit;
-  if (n.cell == cell) return n.digit != digit;
-  return n.digit == digit && sees(n.cell, cell);
-}
-
-// Every single of `b` (nested ones too) starts from the last node before it that took one of
-// its rivals, the assumption when none did.
-void retrigger(const Position& p, Branch& b) {
-  for (std::size_t i = 0; i < b.links.size(); ++i) {
-    Link& l = b.links[i];
-    if (l.kind != LinkKind::CellSingle && l.kind != LinkKind::UnitSingle) continue;
-    auto tookRival = [&](const Node& n) {
+// Every single of `b` starts from the last node before it that took one of its rivals out of
+// the state, `st` being the state the branch starts from: a node that finds a rival already
+// gone did not make the single. The assumption when the branch took none of them.
+void retrigger(State st, Branch& b) {
+  int taker[kCells][10];  // the link that took the candidate out, -1 the assumption, -2 none of the branch
+  for (auto& row : taker)
+    for (int& t : row) t = -2;
+  auto set = [&](const Node& n, int who) {
+    if (st.at(n) != kOpen) return;
+    st.at(n) = n.on ? kOn : kOff;
+    if (!n.on) {
+      taker[n.cell][n.digit] = who;
+      return;
+    }
+    auto take = [&](int cell, int digit) {
+      if (st.s[cell][digit] != kOpen) return;
+      st.s[cell][digit] = kOff;
+      taker[cell][digit] = who;
+    };
+    for (int d = 1; d <= 9; ++d)
+      if (d != n.digit) take(n.cell, d);
+    for (int q : kTables.peers[n.cell]) take(q, n.digit);
+  };
+  set(b.assumption, -1);
+  for (std::size_t k = 0; k < b.links.size(); ++k) {
+    Link& l = b.links[k];
+    if (l.kind == LinkKind::CellSingle || l.kind == LinkKind::UnitSingle) {
+      int last = -2;
       if (l.kind == LinkKind::CellSingle) {
         for (int d = 1; d <= 9; ++d)
-          if (d != l.to.digit && (p.cand[l.to.cell] & (1u << d)) && takes(n, l.to.cell, d)) return true;
-        return false;
+          if (d != l.to.digit) last = std::max(last, taker[l.to.cell][d]);
+      } else if (l.unit < kUnits) {
+        for (int q : kTables.unitCells[l.unit])
+          if (q != l.to.cell) last = std::max(last, taker[q][l.to.digit]);
       }
-      for (int q : kTables.unitCells[l.unit])
-        if (q != l.to.cell && !p.value[q] && (p.cand[q] & (1u << l.to.digit)) && takes(n, q, l.to.digit)) return true;
-      return false;
-    };
-    l.from = b.assumption;
-    for (std::size_t k = i; k-- > 0;)
-      if (tookRival(b.links[k].to)) {
-        l.from = b.links[k].to;
-        break;
-      }
+      l.from = last >= 0 ? b.links[static_cast<std::size_t>(last)].to : b.assumption;
+    }
+    if (l.kind == LinkKind::Nested && l.nested >= 0 && l.nested < static_cast<int>(b.nested.size()))
+      retrigger(st, b.nested[static_cast<std::size_t>(l.nested)]);
+    set(l.to, static_cast<int>(k));
   }
-  for (Branch& n : b.nested) retrigger(p, n);
 }
 
 // Tries each link of the branch at `path` without it, the last first; keeps it out when the
@@ -244,11 +259,12 @@ bool trimOnce(const Position& p, Branch& root, const std::vector<int>& path) {
     Branch trial = root;
     Branch& b = branchAt(trial, path);
     const Node gone = b.links[i].to;
-    const int nested = b.links[i].nested;
+    // Only a nested link owns a branch of its own.
+    const int nested = b.links[i].kind == LinkKind::Nested ? b.links[i].nested : -1;
     b.links.erase(b.links.begin() + static_cast<std::ptrdiff_t>(i));
     for (std::size_t k = i; k < b.links.size(); ++k)
       if (b.links[k].from == gone) b.links[k].from = b.assumption;
-    if (nested >= 0) {
+    if (nested >= 0 && nested < static_cast<int>(b.nested.size())) {
       b.nested.erase(b.nested.begin() + nested);
       for (Link& l : b.links)
         if (l.nested > nested) --l.nested;
@@ -272,7 +288,7 @@ void trimBranch(const Position& p, Branch& b) {
   if (!replayBranch(p, b)) return;
   while (trimOnce(p, b, {})) {
   }
-  retrigger(p, b);
+  retrigger(stateOf(p), b);
 }
 
 std::string shortNodeText(const Node& n) { return cellName(n.cell) + (n.on ? "=" : "<>") + std::to_string(n.digit); }

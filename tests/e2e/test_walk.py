@@ -49,8 +49,9 @@ class Walk(GameTest):
                 shots.append(g.shot())
                 self.assertNotEqual(strip(shots[-1]), strip(shots[-2]), n)
                 g.keep(shots[-1], "walk-link%d.png" % (n + 1))
-            # The link at hand in the main branch's full blue, every other line faded: far
-            # fewer full-blue pixels than the whole chain has, and the faded blue appears.
+            # The link at hand in the main branch's full blue, every other line faded: fewer
+            # full-blue pixels than half the whole chain has (one link may cross the board),
+            # and the faded blue appears.
             def blues(shot):
                 pixels = board(shot)
                 full = sum(1 for p in pixels if p == BLUE)
@@ -61,7 +62,7 @@ class Walk(GameTest):
             for n, shot in enumerate(shots[1:], 1):
                 full, faded = blues(shot)
                 self.assertGreater(full, 0, n)
-                self.assertLess(full, whole / 3, n)
+                self.assertLess(full, whole / 2, n)
                 self.assertGreater(faded, whole / 3, n)
             # Back the three links: the summary again, drawn as it was.
             g.key("Left", "Left", "Left")

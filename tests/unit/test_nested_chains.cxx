@@ -188,41 +188,64 @@ TEST(NestedChains, ReplayAcceptsSoundBranchesAndTurnsAwayBrokenOnes) {
   }
 }
 
-// One of the hardest puzzles known, which every technique below the nested chains leaves
-// stuck: solved to the end, every chain step's branches replaying from its position and
-// concluding what the step does, each nested step's branch concluding the opposite of its
-// assumption, and every step true to the solution.
-// What is out of place in the chains of forcing chains as they are stated (an alternating
-// chain states its weak links): a candidate a true one takes
-// from its peers stated as a link of its own (but for an open branch's conclusion), or a single
-// whose line does not start from a candidate that took one of its rivals.
+// The open candidates of every cell, as a branch changes them: a true one empties its cell and
+// takes its digit from its peers.
+struct OpenCandidates {
+  unsigned of[81];
+  void apply(const Node& n) {
+    if (!n.on) {
+      of[n.cell] &= ~(1u << n.digit);
+      return;
+    }
+    of[n.cell] = 0;
+    for (int q : solver::kTables.peers[n.cell]) of[q] &= ~(1u << n.digit);
+  }
+  // Whether `l`, a single, holds: its end the one candidate or the one place left.
+  bool holds(const Link& l) const {
+    if (l.kind == LinkKind::CellSingle) return of[l.to.cell] == (1u << l.to.digit);
+    for (int q : solver::kTables.unitCells[l.unit])
+      if (q != l.to.cell && (of[q] & (1u << l.to.digit))) return false;
+    return true;
+  }
+};
+
+// What is out of place in the chains of a forcing chain as stated (an alternating chain states
+// its weak links): a candidate a true one takes from its peers stated as a link of its own (but
+// for an open branch's conclusion), or a single that does not start from the node after which
+// it first holds.
 std::string singlesOutOfPlace(const solver::Position& p, const std::vector<Branch>& branches) {
   std::string out;
-  auto takes = [](const Node& n, int cell, int digit) {
-    if (!n.on) return n.cell == cell && n.digit == digit;
-    return n.cell == cell ? n.digit != digit : n.digit == digit && solver::sees(n.cell, cell);
-  };
-  std::function<void(const Branch&)> check = [&](const Branch& b) {
+  std::function<void(const Branch&, const OpenCandidates&)> check = [&](const Branch& b, const OpenCandidates& at) {
     for (std::size_t i = 0; i < b.links.size(); ++i) {
       const Link& l = b.links[i];
       const bool weak = l.kind == LinkKind::CellWeak || l.kind == LinkKind::UnitWeak;
       if (weak && !(b.end == BranchEnd::Open && i + 1 == b.links.size())) out += " weak " + solver::shortNodeText(l.to);
-      if ((l.kind != LinkKind::CellSingle && l.kind != LinkKind::UnitSingle) || l.from == b.assumption) continue;
-      bool tookRival = false;
-      for (int d = 1; d <= 9; ++d)
-        tookRival = tookRival || (l.kind == LinkKind::CellSingle && d != l.to.digit &&
-                                  (p.cand[l.to.cell] & (1u << d)) && takes(l.from, l.to.cell, d));
-      for (int q : solver::kTables.unitCells[l.unit])
-        tookRival = tookRival || (l.kind == LinkKind::UnitSingle && q != l.to.cell &&
-                                  (p.cand[q] & (1u << l.to.digit)) && takes(l.from, q, l.to.digit));
-      if (!tookRival) out += " single " + solver::shortNodeText(l.to) + " from " + solver::shortNodeText(l.from);
+      OpenCandidates state = at;
+      state.apply(b.assumption);
+      if (l.kind == LinkKind::Nested) {
+        for (std::size_t k = 0; k < i; ++k) state.apply(b.links[k].to);
+        check(b.nested[static_cast<std::size_t>(l.nested)], state);
+      }
+      if (l.kind != LinkKind::CellSingle && l.kind != LinkKind::UnitSingle) continue;
+      Node first = b.assumption;
+      for (std::size_t k = 0; k < i && !state.holds(l); ++k) {
+        state.apply(b.links[k].to);
+        first = b.links[k].to;
+      }
+      if (l.from != first) out += " single " + solver::shortNodeText(l.to) + " from " + solver::shortNodeText(l.from);
     }
-    for (const Branch& n : b.nested) check(n);
   };
-  for (const Branch& b : branches) check(b);
+  OpenCandidates start;
+  for (int c = 0; c < 81; ++c) start.of[c] = p.value[c] ? 0 : p.cand[c];
+  for (const Branch& b : branches) check(b, start);
   return out;
 }
 
+// One of the hardest puzzles known, which every technique below the nested chains leaves
+// stuck: solved to the end, every chain step's branches replaying from its position and
+// concluding what the step does, each nested step's branch concluding the opposite of its
+// assumption, and every step true to the solution; forcing chains stated as values placed, each single from
+// what made it so.
 TEST(NestedChains, FinishTheHardestPuzzlesWithChainsThatReplay) {
   const std::string puzzle = "1...........1..37.....42..1.6.....9.7..2.9..33..4....72..3....4..7...5....8......";
   solver::Position start;
@@ -339,15 +362,15 @@ TEST(NestedChains, TheCheckerNamesALinkTheChainCouldDoWithout) {
 
 // Which contradiction the nested chains state, asked alone on two positions of the first of
 // the hardest puzzles (tests/data/extreme-puzzles.txt). After its first step, where they are
-// the simplest step, the one with the fewest links of those recorded. Later, where 8 has one
-// place left in row 7, assuming it is not there leaves 8 no place at once, without a link:
-// shorter than any chain from a candidate assumed true.
+// the simplest step, the one resting on the fewest implications of those recorded. Later,
+// where 8 has one place left in row 7, assuming it is not there leaves 8 no place at once,
+// without a link: shorter than any chain from a candidate assumed true.
 TEST(NestedChains, TheStepIsTheShortestContradictionFound) {
   const struct {
     const char* grid;
     const char* conclusions;
     int links, score;
-    const char* sentence;  // nullptr where it runs to a hundred links
+    const char* sentence;  // nullptr where it runs long
   } cases[] = {
       {R"(.139 .13579 6 .1235 .12578 .1237 .25789 .289 4
         8 .157 .1457 9 .124567 .12467 .257 3 .2567
