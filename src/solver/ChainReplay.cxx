@@ -31,6 +31,20 @@ State stateOf(const Position& p) {
   return st;
 }
 
+// A candidate taken as true takes the other candidates of its cell and its digit from its
+// peers, as a value does: each of those still open goes, and `taken(cell, digit)` hears of it.
+template <class F>
+void takeAsTrue(State& st, const Node& n, F&& taken) {
+  auto take = [&](int cell, int digit) {
+    if (st.s[cell][digit] != kOpen) return;
+    st.s[cell][digit] = kOff;
+    taken(cell, digit);
+  };
+  for (int d = 1; d <= 9; ++d)
+    if (d != n.digit) take(n.cell, d);
+  for (int q : kTables.peers[n.cell]) take(q, n.digit);
+}
+
 // Nested branches may nest this deep at most: the replay of a malformed tree ends.
 constexpr int kDeepest = 16;
 
@@ -113,22 +127,13 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
   bool derived[kCells][10][2] = {};
   bool mine[kCells][10] = {};  // made on or off by this branch, by a link or as a true candidate's peer
   bool clash = false;
-  // A candidate taken as true takes its digit from its peers and the other candidates from its
-  // cell. None of them is true: each true end was open where the branch met it.
-  auto takeAsTrue = [&](const Node& n) {
-    auto take = [&](int cell, int digit) {
-      if (st.s[cell][digit] != kOpen) return;
-      st.s[cell][digit] = kOff;
-      mine[cell][digit] = true;
-    };
-    for (int d = 1; d <= 9; ++d)
-      if (d != n.digit) take(n.cell, d);
-    for (int q : kTables.peers[n.cell]) take(q, n.digit);
-  };
+  // None of the candidates a true one takes is true: each true end was open where the branch
+  // met it.
+  auto mark = [&](int cell, int digit) { mine[cell][digit] = true; };
   st.at(a) = a.on ? kOn : kOff;
   mine[a.cell][a.digit] = true;
   derived[a.cell][a.digit][a.on] = true;
-  if (a.on) takeAsTrue(a);
+  if (a.on) takeAsTrue(st, a, mark);
   for (std::size_t i = 0; i < b.links.size(); ++i) {
     const Link& l = b.links[i];
     // Worded only when asked for: the trimming replays branches by the hundred.
@@ -160,7 +165,7 @@ bool replay(State st, const Branch& b, std::string* why, int depth) {
     if (now == kOpen) {
       now = want;
       mine[l.to.cell][l.to.digit] = true;
-      if (l.to.on) takeAsTrue(l.to);
+      if (l.to.on) takeAsTrue(st, l.to, mark);
     } else if (now != want) {
       if (b.end != BranchEnd::BothWays || b.contradiction != l.to || !mine[l.to.cell][l.to.digit])
         return fail(why, where() + "it contradicts what came before, and the branch does not end there");
@@ -219,14 +224,7 @@ void retrigger(State st, Branch& b) {
       taker[n.cell][n.digit] = who;
       return;
     }
-    auto take = [&](int cell, int digit) {
-      if (st.s[cell][digit] != kOpen) return;
-      st.s[cell][digit] = kOff;
-      taker[cell][digit] = who;
-    };
-    for (int d = 1; d <= 9; ++d)
-      if (d != n.digit) take(n.cell, d);
-    for (int q : kTables.peers[n.cell]) take(q, n.digit);
+    takeAsTrue(st, n, [&](int cell, int digit) { taker[cell][digit] = who; });
   };
   set(b.assumption, -1);
   for (std::size_t k = 0; k < b.links.size(); ++k) {

@@ -20,7 +20,6 @@ Bits Bits::of(const Position& p) {
   return b;
 }
 
-
 bool followSingles(Bits& b) {
   while (true) {
     bool any = false;

@@ -14,9 +14,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "solver/Chain.h"
-
 #include "solver/CellSet.h"
+#include "solver/Chain.h"
 #include "solver/Position.h"
 
 namespace solver::detail {

@@ -4,6 +4,7 @@
 // true; the search gives way when asked to stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <string>
@@ -418,6 +419,36 @@ TEST(NestedChains, TheStepIsTheShortestContradictionFound) {
 // The fast search's singles, from a state they have closed, look only at the units a try
 // touched: a candidate taken out, or a digit placed that takes it from its peers, leaves 1
 // one place in row 1, and the singles place it there.
+// The search that keeps only the few contradictions with the fewest candidates ruled out on
+// the way gives up the others early, yet keeps the same few, in the same order, as the search
+// that follows every assumption to its end: on the first nested position of the first of the
+// hardest puzzles, a hundred contradictions.
+TEST(NestedChains, TheFewestKeptAreTheFewestOfAll) {
+  solver::Position p;
+  ASSERT_TRUE(solver::positionFromCandidateText(
+      R"(.139 .13579 6 .1235 .12578 .1237 .25789 .289 4
+          8 .157 .1457 9 .124567 .12467 .257 3 .2567
+          .349 2 .34579 .3456 .45678 .3467 1 .689 .56789
+          .2346 .356 .345 8 .246 9 .2347 1 .2367
+          .123469 .13689 .13489 7 .1246 5 .23489 .24689 .23689
+          7 .1689 .1489 .1246 3 .1246 .2489 5 .2689
+          .139 .78 2 .1345 .14579 .1347 6 .489 .3589
+          5 .1369 .139 .12346 .12469 8 .2349 7 .239
+          .369 4 .78 .2356 .25679 .2367 .23589 .289 1)",
+      p));
+  auto fewest = [](std::vector<solver::detail::NestedHit> hits, std::size_t n) {
+    std::stable_sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) { return x.drops < y.drops; });
+    std::string out;
+    for (std::size_t i = 0; i < n && i < hits.size(); ++i)
+      out += solver::shortNodeText(hits[i].assumption) + "/" + std::to_string(hits[i].drops) + " ";
+    return out;
+  };
+  const std::vector<solver::detail::NestedHit> all = solver::detail::nestedContradictions(p, 1, nullptr);
+  ASSERT_GT(all.size(), 50u);
+  for (std::size_t n : {1, 4, 16})
+    EXPECT_EQ(fewest(solver::detail::nestedContradictions(p, 1, nullptr, n), n), fewest(all, n)) << n;
+}
+
 TEST(NestedChains, TheFastSinglesSeeWhatATryTouched) {
   solver::Position p;
   ASSERT_TRUE(solver::positionFromText(std::string(81, '.'), p));

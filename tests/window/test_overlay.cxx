@@ -56,9 +56,9 @@ TEST(ExplainOverlay, UnitsCellsAndCandidatesOfAStep) {
   EXPECT_TRUE(out[6][3] == CellOverlay());
 }
 
-// A chain's links become lines, strong ones solid and weak ones dashed, each branch its own,
-// with the links of the branches they rest on; a single draws none but marks the values that
-// rule out the other places.
+// A chain's links become lines, strong ones and singles solid and weak ones dashed, each branch
+// its own, with the links of the branches they rest on; a single step draws none but marks the
+// values that rule out the other places.
 TEST(ExplainOverlay, ChainsBecomeLinesAndSinglesMarkTheirWitnesses) {
   solver::Explanation e;
   e.kind = solver::ExplainKind::Step;
@@ -70,7 +70,10 @@ TEST(ExplainOverlay, ChainsBecomeLinesAndSinglesMarkTheirWitnesses) {
   // Down column 2 (unit 10): r1c2's 7 rules out r2c2's, which leaves r3c2 the other place.
   solver::Link unitWeak{{1, 7, true}, {10, 7, false}, solver::LinkKind::UnitWeak, 10, -1};
   solver::Link unitStrong{{10, 7, false}, {19, 7, true}, solver::LinkKind::UnitStrong, 10, -1};
-  a.links = {weak, strong, unitWeak, unitStrong};
+  // r3c2=7 leaves r3c3 only 4, and r3c3=4 leaves r3c6 the last place of 4 in row 3 (unit 2).
+  solver::Link cellSingle{{19, 7, true}, {20, 4, true}, solver::LinkKind::CellSingle, 0, -1};
+  solver::Link unitSingle{{20, 4, true}, {23, 4, true}, solver::LinkKind::UnitSingle, 2, -1};
+  a.links = {weak, strong, unitWeak, unitStrong, cellSingle, unitSingle};
   b.assumption = {0, 5, false};
   inner.assumption = {2, 3, true};
   inner.links = {{{2, 3, true}, {2, 4, false}, solver::LinkKind::CellWeak, 0, -1}};
@@ -78,14 +81,15 @@ TEST(ExplainOverlay, ChainsBecomeLinesAndSinglesMarkTheirWitnesses) {
   b.links = {{{0, 5, false}, {2, 3, false}, solver::LinkKind::Nested, 0, 0}};
   e.step.branches = {a, b};
   const std::vector<ChainLine> lines = explainLines(e);
-  ASSERT_EQ(lines.size(), 5u);
-  // Solid where the sentence says strong, in a cell or in a unit; dashed where it says weak.
-  const bool solid[] = {false, true, false, true, false};
+  ASSERT_EQ(lines.size(), 7u);
+  // Solid where the sentence says strong or single, in a cell or in a unit; dashed where it
+  // says weak.
+  const bool solid[] = {false, true, false, true, true, true, false};
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].strong, solid[i]) << i;
   EXPECT_EQ(lines[0].branch, 0);
   EXPECT_FALSE(lines[3].nested);
-  EXPECT_EQ(lines[4].branch, 1);  // the nested branch's link, in its branch's colour
-  EXPECT_TRUE(lines[4].nested);
+  EXPECT_EQ(lines[6].branch, 1);  // the nested branch's link, in its branch's colour
+  EXPECT_TRUE(lines[6].nested);
   EXPECT_EQ(lines[1].fromCell, 1);
   EXPECT_EQ(lines[1].toDigit, 7);
 
